@@ -1,0 +1,145 @@
+#include "colourmodel.h"
+
+#include <cmath>
+
+const std::array<const char*, NamedColorCount> ColorCodes = {
+    "#FFC0CB",
+    "#FF69B4",
+    "#FF1493",
+    "#EE82EE",
+    "#FF00FF",
+    "#800080",
+    "#9400D3",
+    "#4B0082",
+    "#FF0000",
+    "#8B0000",
+    "#FFA500",
+    "#FF8C00",
+    "#FF4500",
+    "#FFD700",
+    "#FFFF00",
+    "#FFFFE0",
+    "#F0E68C",
+    "#BDB76B",
+    "#ADFF2F",
+    "#00FF00",
+    "#90EE90",
+    "#008000",
+    "#006400",
+    "#9ACD32",
+    "#008080",
+    "#00FFFF",
+    "#E0FFFF",
+    "#ADD8E6",
+    "#0000FF",
+    "#00008B",
+    "#D2B48C",
+    "#A52A2A",
+    "#800000",
+    "#FFFFFF",
+    "#F5F5DC",
+    "#D3D3D3",
+    "#C0C0C0",
+    "#A9A9A9",
+    "#808080",
+    "#000000",
+};
+
+const std::array<const char*, NamedColorCount> ColorNames = {
+    "pink",
+    "hot pink",
+    "deep pink",
+    "violet",
+    "magenta",
+    "purple",
+    "dark violet",
+    "indigo",
+    "red",
+    "dark red",
+    "orange",
+    "dark orange",
+    "orange-red",
+    "gold",
+    "yellow",
+    "light yellow",
+    "khaki",
+    "dark khaki",
+    "green-yellow",
+    "lime",
+    "light green",
+    "green",
+    "dark green",
+    "yellow-green",
+    "teal",
+    "cyan",
+    "light cyan",
+    "light blue",
+    "blue",
+    "dark blue",
+    "tan",
+    "brown",
+    "maroon",
+    "white",
+    "beige",
+    "light gray",
+    "silver",
+    "dark gray",
+    "gray",
+    "black",
+};
+
+std::string HexByte(int level)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    // Levels outside a byte would index past the digit table; a level is one byte by definition.
+    const unsigned byte = static_cast<unsigned>(level) & 0xFFu;
+    return { digits[byte / 16], digits[byte % 16] };
+}
+
+namespace {
+
+std::int32_t potToLevel(std::int32_t position)
+{
+    const std::int64_t product = static_cast<std::int64_t>(position) * 255;
+    // nearbyint follows the current rounding mode: round half to even by default, which is
+    // what makes 3000 give 76 and 7000 give 178.
+    return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(product) / 10000.0));
+}
+
+} // namespace
+
+TRGB PotsToRGB(std::int32_t p1, std::int32_t p2, std::int32_t p3)
+{
+    TRGB rgb;
+    const std::array<std::int32_t, 3> pots { p1, p2, p3 };
+    for (std::size_t i = 0; i < pots.size(); ++i) {
+        rgb.Level[i] = potToLevel(pots[i]);
+        rgb.Hex[i] = HexByte(rgb.Level[i]);
+    }
+    rgb.Color = (static_cast<std::uint32_t>(rgb.Level[0]) & 0xFFu)
+        | (static_cast<std::uint32_t>(rgb.Level[1]) & 0xFFu) << 8
+        | (static_cast<std::uint32_t>(rgb.Level[2]) & 0xFFu) << 16;
+    return rgb;
+}
+
+TBrushStyle BrightnessPattern(std::int32_t p1, std::int32_t p2, std::int32_t p3, bool noBrightness)
+{
+    if (noBrightness)
+        return bsSolid;
+    if (p1 < 2000 && p2 < 2000 && p3 < 2000)
+        return bsBDiagonal;
+    if (p1 < 4000 && p2 < 4000 && p3 < 4000)
+        return bsDiagCross;
+    return bsSolid;
+}
+
+std::optional<std::string> FindColorName(const TRGB& rgb)
+{
+    for (std::size_t row = 0; row < ColorCodes.size(); ++row) {
+        const std::string code = ColorCodes[row];
+        if (code.compare(1, 2, rgb.Hex[0]) == 0 && code.compare(3, 2, rgb.Hex[1]) == 0
+            && code.compare(5, 2, rgb.Hex[2]) == 0)
+            return std::string(ColorNames[row]);
+    }
+    return std::nullopt;
+}
