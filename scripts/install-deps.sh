@@ -1,0 +1,34 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing Zarnov need, and only those missing.
+set -eu
+
+packages="cmake ninja-build g++ make qt6-base-dev fonts-dejavu-core"
+if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
+    packages="$packages $ZARNOV_EXTRA_PACKAGES"
+fi
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Missing packages:$missing. Install them with your system's package manager." >&2
+    exit 1
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+
+echo "Installing missing packages:$missing"
+$sudo apt-get update
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,43 @@
+// The one way the program tells the user something in a box: failed file operations and the
+// About text. Tests install a sink so that no modal box ever waits for a click.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+enum class MessageKind { Error, Information };
+
+struct Message {
+    MessageKind kind = MessageKind::Error;
+    QString caption;
+    QString text;
+};
+
+using MessageSink = std::function<void(const Message&)>;
+
+// An empty sink restores the real message boxes.
+void setMessageSink(MessageSink sink);
+void showMessage(const Message& message);
+void reportError(const QString& text);
+
+// A platform operation (opening or reading a file) that failed; the text is the whole message.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const QString& text);
+    QString text() const;
+};
+
+// Runs one event handler or start-up step. A failure is reported and the handler stops where it
+// met it, but no exception ever reaches Qt's signal or event machinery.
+template <typename Handler> void guarded(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Unexpected error"));
+    }
+}

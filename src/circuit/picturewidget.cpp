@@ -1,0 +1,58 @@
+#include "picturewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureWidget::PictureWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PictureWidget::setImage(const QImage& image)
+{
+    if (image == m_image)
+        return;
+    m_image = image;
+    m_scaled = QPixmap();
+    update();
+}
+
+void PictureWidget::setClickable(bool clickable)
+{
+    m_clickable = clickable;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+}
+
+void PictureWidget::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    if (m_scaled.isNull() || m_scaled.size() != target) {
+        m_scaled = QPixmap::fromImage(
+            m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_scaled);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        event->accept();
+    }
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    // A click is a press and a release inside the area, as with a button.
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

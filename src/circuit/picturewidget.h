@@ -1,0 +1,34 @@
+// A picture control: shows an image scaled to its own area, or nothing at all. When clickable it
+// takes every click in its area, also over the controls it lies above.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureWidget(QWidget* parent = nullptr);
+
+    QImage image() const { return m_image; }
+    void setImage(const QImage& image);
+
+    bool isClickable() const { return m_clickable; }
+    void setClickable(bool clickable);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_image;
+    QPixmap m_scaled; // the image at the size it is painted, made once per size
+    bool m_clickable = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,136 @@
+// The circuit window: the schematic of the colour-mixing circuit, its menu, the three pots, the
+// switch S and the LED, and the routines that run the simulation on it.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSlider;
+class PictureWidget;
+class ShapeWidget;
+
+struct TSwitch {
+    ShapeWidget* ShapeH = nullptr;
+    ShapeWidget* ShapeV = nullptr;
+    PictureWidget* Image = nullptr;
+    int TopH = 0;
+    int TopV = 0;
+    int TopImage = 0;
+    int Drop = 0;
+    bool Closed = false;
+};
+
+class TfZarnov : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfZarnov(QWidget* parent = nullptr);
+    ~TfZarnov() override;
+
+    TSwitch Switch;
+    QString LedType;
+
+    // Controls the circuit routines and the tests reach by name.
+    QAction* mSimulationResetAllOff = nullptr;
+    QAction* mSimulationResetAllOn = nullptr;
+    QAction* mSimulationResetRed = nullptr;
+    QAction* mSimulationResetGreen = nullptr;
+    QAction* mSimulationResetBlue = nullptr;
+    QAction* mSimulationExit = nullptr;
+    QAction* mOptionsLedCathode = nullptr;
+    QAction* mOptionsLedAnode = nullptr;
+    QAction* mOptionsRGBDec = nullptr;
+    QAction* mOptionsRGBHex = nullptr;
+    QAction* mOptionsNoBrightness = nullptr;
+    QAction* mHelpHelp = nullptr;
+    QAction* mHelpAbout = nullptr;
+
+    PictureWidget* imPowerSupply1 = nullptr;
+    PictureWidget* imPowerSupply2 = nullptr;
+    PictureWidget* imPowerSupply3 = nullptr;
+    QLabel* laVoltage1 = nullptr;
+    QLabel* laVoltage2 = nullptr;
+    ShapeWidget* shSwitchH = nullptr;
+    ShapeWidget* shSwitchV = nullptr;
+    PictureWidget* imSwitch = nullptr;
+    ShapeWidget* shLed = nullptr;
+    QSlider* tbPot1 = nullptr;
+    QSlider* tbPot2 = nullptr;
+    QSlider* tbPot3 = nullptr;
+    QLabel* laPot1 = nullptr;
+    QLabel* laPot2 = nullptr;
+    QLabel* laPot3 = nullptr;
+    QLineEdit* edPot1 = nullptr;
+    QLineEdit* edPot2 = nullptr;
+    QLineEdit* edPot3 = nullptr;
+    QLineEdit* edRed = nullptr;
+    QLineEdit* edGreen = nullptr;
+    QLineEdit* edBlue = nullptr;
+    QLabel* laT1 = nullptr;
+    QLabel* laT2 = nullptr;
+    QLabel* laT3 = nullptr;
+    QLabel* laP1 = nullptr;
+    QLabel* laP2 = nullptr;
+    QLabel* laP3 = nullptr;
+    QLabel* laLed = nullptr;
+    QLabel* laLedColor = nullptr;
+
+    void FormCreate();
+
+    void tbPot1Change();
+    void tbPot2Change();
+    void tbPot3Change();
+    void imSwitchClick();
+
+    void mSimulationResetAllOffClick();
+    void mSimulationResetAllOnClick();
+    void mSimulationResetRedClick();
+    void mSimulationResetGreenClick();
+    void mSimulationResetBlueClick();
+    void mSimulationExitClick();
+    void mOptionsLedCathodeClick();
+    void mOptionsLedAnodeClick();
+    void mOptionsRGBDecClick();
+    void mOptionsRGBHexClick();
+    void mOptionsNoBrightnessClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    // The LED's fill while the switch is open: the window's own background colour.
+    QColor formColor() const;
+    // Sets a label's text and fits its width to it, as an auto-sized label does.
+    static void setAutoSizedText(QLabel* label, const QString& text);
+
+private:
+    void createActions();
+    void createMenus();
+    void createControls();
+
+    QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
+        bool checkable = false, bool checked = false);
+    QLabel* createLabel(const char* name, int left, int top, int width, int height,
+        const QString& caption, int fontHeight = 18, bool bold = false);
+    ShapeWidget* createWire(const char* name, int left, int top, int width, int height);
+    ShapeWidget* createDot(const char* name, int left, int top);
+    PictureWidget* createPicture(
+        const char* name, int left, int top, int width, int height, const QString& resource);
+    QSlider* createPot(const char* name, int top, void (TfZarnov::*handler)());
+    QLineEdit* createValueBox(const char* name, int left, int top, const QString& text);
+
+    QWidget* m_board = nullptr;
+    QMenu* mSimulation = nullptr;
+    QMenu* mOptions = nullptr;
+    QMenu* mOptionsLed = nullptr;
+    QMenu* mOptionsRGB = nullptr;
+    QMenu* mHelp = nullptr;
+};
+
+extern TfZarnov* fZarnov;
+
+void OperateSwitch(TSwitch& sw, const QString& action);
+void DisplayLed(TSwitch sw, int p1, int p2, int p3);
+void ResetCircuit(const QString& ledType, const QString& preset);

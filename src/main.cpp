@@ -1,0 +1,21 @@
+#include "circuit/startup.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // Without any display Qt would abort with a long platform-plugin message; say it plainly.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs(
+            "zarnov needs a graphical display (X11 or Wayland) to show its window.\n", stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarnov"));
+    const ZarnovWindows windows = startZarnov();
+    return QApplication::exec();
+}
