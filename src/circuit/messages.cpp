@@ -11,19 +11,19 @@ MessageSink& sink()
     return s;
 }
 
-void showBox(const Message& message)
+} // namespace
+
+std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* parent)
 {
     // Message texts use CR LF line breaks; the box lays out plain line feeds.
     QString text = message.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QWidget* parent = QApplication::activeWindow();
-    if (message.kind == MessageKind::Error)
-        QMessageBox::critical(parent, message.caption, text);
-    else
-        QMessageBox::information(parent, message.caption, text);
+    const QMessageBox::Icon icon
+        = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
-
-} // namespace
 
 void setMessageSink(MessageSink newSink) { sink() = std::move(newSink); }
 
@@ -32,7 +32,7 @@ void showMessage(const Message& message)
     if (sink())
         sink()(message);
     else
-        showBox(message);
+        createMessageBox(message, QApplication::activeWindow())->exec();
 }
 
 void reportError(const QString& text)

@@ -5,7 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
+
+class QMessageBox;
+class QWidget;
 
 enum class MessageKind { Error, Information };
 
@@ -16,6 +20,9 @@ struct Message {
 };
 
 using MessageSink = std::function<void(const Message&)>;
+
+// The box that shows a message when no sink is set: an error or information box with one OK.
+std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* parent = nullptr);
 
 // An empty sink restores the real message boxes.
 void setMessageSink(MessageSink sink);

@@ -7,6 +7,7 @@
 ZarnovWindows::ZarnovWindows() = default;
 ZarnovWindows::~ZarnovWindows() = default;
 ZarnovWindows::ZarnovWindows(ZarnovWindows&&) noexcept = default;
+ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
 ZarnovWindows startZarnov()
 {

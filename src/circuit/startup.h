@@ -13,6 +13,7 @@ struct ZarnovWindows {
     ZarnovWindows();
     ~ZarnovWindows();
     ZarnovWindows(ZarnovWindows&&) noexcept;
+    ZarnovWindows& operator=(ZarnovWindows&&) noexcept;
 };
 
 ZarnovWindows startZarnov();

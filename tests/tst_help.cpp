@@ -1,0 +1,208 @@
+#include "testsupport.h"
+
+#include "circuit/designpixels.h"
+#include "circuit/rgbled.h"
+#include "circuit/startup.h"
+#include "help/help.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpWindowAtStart();
+    void helpTogglesAndKeepsItsText();
+    void textCannotBeEdited();
+    void scrollBarOnlyForLongText_data();
+    void scrollBarOnlyForLongText();
+    void textIsReadAsUtf8Lines();
+    void missingHelpFileAtStartUp();
+    void aboutMessage();
+    void closingTheCircuitWindowEndsTheProgram();
+
+private:
+    QString shownText() const { return fHelp->Memo1->toPlainText(); }
+
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<MessageCapture> m_capture;
+    ZarnovWindows m_windows;
+};
+
+void TestHelp::init()
+{
+    m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+}
+
+void TestHelp::cleanup()
+{
+    m_windows = ZarnovWindows();
+    m_capture.reset();
+    m_data.reset();
+}
+
+void TestHelp::helpWindowAtStart()
+{
+    m_windows = startZarnov();
+    QVERIFY(m_capture->messages.isEmpty());
+    QVERIFY(m_windows.main->isVisible());
+    QVERIFY(!fHelp->isVisible());
+    QCOMPARE(fHelp->windowTitle(), QStringLiteral("Quorvel"));
+    QVERIFY(!(fHelp->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(fHelp->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(fHelp->size(), QSize(dp(997), dp(546)));
+    QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
+
+    // The Close button is the one control Tab reaches.
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    QTest::keyClick(fHelp, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
+    QTest::keyClick(fHelp, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
+}
+
+void TestHelp::helpTogglesAndKeepsItsText()
+{
+    m_windows = startZarnov();
+    QAction* help = m_windows.main->mHelpHelp;
+    const QString text = shownText();
+    QVERIFY(text.size() > 1000);
+
+    help->trigger();
+    QVERIFY(fHelp->isVisible());
+    QVERIFY(!fHelp->isModal());
+    QVERIFY(m_windows.main->isEnabled());
+    help->trigger();
+    QVERIFY(!fHelp->isVisible());
+
+    help->trigger();
+    QTest::mouseClick(fHelp->btClose, Qt::LeftButton);
+    QVERIFY(!fHelp->isVisible());
+
+    // The file is read once: a change on disk does not show.
+    m_data->write("help.txt", "something else");
+    help->trigger();
+    QVERIFY(fHelp->isVisible());
+    QCOMPARE(shownText(), text);
+
+    // The title-bar close hides it the same way.
+    fHelp->close();
+    QVERIFY(!fHelp->isVisible());
+    help->trigger();
+    QVERIFY(fHelp->isVisible());
+    QCOMPARE(shownText(), text);
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestHelp::textCannotBeEdited()
+{
+    m_windows = startZarnov();
+    m_windows.main->mHelpHelp->trigger();
+    const QString text = shownText();
+    QTest::mouseClick(fHelp->Memo1->viewport(), Qt::LeftButton);
+    QTest::keyClicks(fHelp->Memo1, "typed");
+    QTest::keyClick(fHelp->Memo1, Qt::Key_Backspace);
+    QTest::keyClick(fHelp->Memo1, Qt::Key_Delete);
+    QVERIFY(fHelp->Memo1->isReadOnly());
+    QCOMPARE(shownText(), text);
+}
+
+void TestHelp::scrollBarOnlyForLongText_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("scrollBar");
+
+    QFile shipped(sourceDataFile("help.txt"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QTest::newRow("the shipped help") << shipped.readAll() << true;
+    QTest::newRow("two short lines") << QByteArray("First line.\nSecond line.\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestHelp::scrollBarOnlyForLongText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, scrollBar);
+    m_data->write("help.txt", content);
+    m_windows = startZarnov();
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+    QCOMPARE(fHelp->Memo1->verticalScrollBar()->isVisible(), scrollBar);
+}
+
+void TestHelp::textIsReadAsUtf8Lines()
+{
+    m_data->write("help.txt", "Ohm: \xCE\xA9\r\nbad byte: \xFF.\rlast\n");
+    m_windows = startZarnov();
+    QVERIFY(m_capture->messages.isEmpty());
+    QCOMPARE(shownText().split('\n'),
+        QStringList({ QStringLiteral("Ohm: \u03A9"), QStringLiteral("bad byte: \uFFFD."),
+            QStringLiteral("last") }));
+}
+
+void TestHelp::missingHelpFileAtStartUp()
+{
+    m_data->remove("help.txt");
+    m_windows = startZarnov();
+    QCOMPARE(m_capture->errors(),
+        QStringList({ "Unable to open file \"help.txt\": No such file or directory" }));
+    QVERIFY(m_windows.main->isVisible());
+    QVERIFY(fHelp);
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
+    QVERIFY(shownText().isEmpty());
+    QCOMPARE(m_capture->messages.size(), 1);
+}
+
+void TestHelp::aboutMessage()
+{
+    m_windows = startZarnov();
+    m_windows.main->mHelpAbout->trigger();
+    QCOMPARE(m_capture->messages.size(), 1);
+    const Message about = m_capture->messages.first();
+    QCOMPARE(about.kind, MessageKind::Information);
+    QCOMPARE(about.caption, QStringLiteral("About \"Zarnov\""));
+    const QString start = QStringLiteral(
+        "Electronics:\r\nSimple simulation of a color mixing circuit with common anode or common "
+        "cathode RBG LED.\r\n\r\nVersion 1.0,");
+    QVERIFY2(about.text.startsWith(start), qPrintable(about.text));
+    QVERIFY(about.text.size() > start.size() + 3);
+
+    // The box the user would see: information icon, the same texts, a single OK button.
+    const auto box = createMessageBox(about);
+    QCOMPARE(box->icon(), QMessageBox::Information);
+    QCOMPARE(box->windowTitle(), QStringLiteral("About \"Zarnov\""));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+    QVERIFY(box->text().contains(QLatin1String("RBG LED.\n\nVersion 1.0,")));
+}
+
+void TestHelp::closingTheCircuitWindowEndsTheProgram()
+{
+    m_windows = startZarnov();
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
+    QTimer::singleShot(0, m_windows.main.get(), [this] { m_windows.main->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

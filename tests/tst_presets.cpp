@@ -1,0 +1,365 @@
+#include "testsupport.h"
+
+#include "circuit/datafiles.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "circuit/shapewidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestPresets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void presets_data();
+    void presets();
+    void ledType_data();
+    void ledType();
+    void displayOptionsShowAtNextRefresh();
+    void pictureFileErrors_data();
+    void pictureFileErrors();
+    void brokenFileInAnodeModeStopsHalfway();
+    void exitEndsTheProgram();
+
+private:
+    QAction* action(const QString& name) const;
+    QStringList values() const;
+    QList<int> pots() const;
+
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<MessageCapture> m_capture;
+    std::unique_ptr<TfZarnov> m_window;
+};
+
+void TestPresets::init()
+{
+    m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+    m_window = std::make_unique<TfZarnov>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPresets::cleanup()
+{
+    m_window.reset();
+    m_capture.reset();
+    m_data.reset();
+}
+
+QAction* TestPresets::action(const QString& name) const
+{
+    auto* found = m_window->findChild<QAction*>(name);
+    if (!found)
+        qFatal("no menu item %s", qPrintable(name));
+    return found;
+}
+
+QStringList TestPresets::values() const
+{
+    return { m_window->edRed->text(), m_window->edGreen->text(), m_window->edBlue->text() };
+}
+
+QList<int> TestPresets::pots() const
+{
+    return { m_window->tbPot1->value(), m_window->tbPot2->value(), m_window->tbPot3->value() };
+}
+
+void TestPresets::presets_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("label");
+
+    const QStringList none { "", "", "" };
+    QTest::newRow("red, closed") << "mSimulationResetRed" << true << QList<int> { 10000, 0, 0 }
+                                 << QStringList { "255", "0", "0" } << " LED color = red ";
+    QTest::newRow("green, closed") << "mSimulationResetGreen" << true << QList<int> { 0, 10000, 0 }
+                                   << QStringList { "0", "255", "0" } << " LED color = lime ";
+    QTest::newRow("blue, closed") << "mSimulationResetBlue" << true << QList<int> { 0, 0, 10000 }
+                                  << QStringList { "0", "0", "255" } << " LED color = blue ";
+    QTest::newRow("all on, closed")
+        << "mSimulationResetAllOn" << true << QList<int> { 10000, 10000, 10000 }
+        << QStringList { "255", "255", "255" } << " LED color = white ";
+    QTest::newRow("all off, closed") << "mSimulationResetAllOff" << true << QList<int> { 0, 0, 0 }
+                                     << QStringList { "0", "0", "0" } << " LED color = black ";
+    QTest::newRow("blue, open") << "mSimulationResetBlue" << false << QList<int> { 0, 0, 10000 }
+                                << none << " LED is off ";
+    QTest::newRow("all on, open") << "mSimulationResetAllOn" << false
+                                  << QList<int> { 10000, 10000, 10000 } << none << " LED is off ";
+}
+
+void TestPresets::presets()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, closed);
+    QFETCH(QList<int>, positions);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, label);
+    TfZarnov& w = *m_window;
+
+    // Start away from every preset so that each slider really moves.
+    w.tbPot1->setValue(1234);
+    w.tbPot2->setValue(2345);
+    w.tbPot3->setValue(3456);
+    if (closed)
+        w.imSwitchClick();
+    QSignalSpy moved1(w.tbPot1, &QSlider::valueChanged);
+
+    action(item)->trigger();
+
+    QCOMPARE(pots(), positions);
+    QCOMPARE(QStringList({ w.edPot1->text(), w.edPot2->text(), w.edPot3->text() }),
+        QStringList({ QString::number(positions[0]), QString::number(positions[1]),
+            QString::number(positions[2]) }));
+    QCOMPARE(moved1.count(), 1);
+    QCOMPARE(values(), shown);
+    QCOMPARE(w.Switch.Closed, closed);
+    QVERIFY(w.laLedColor->isVisible());
+    QCOMPARE(w.laLedColor->text(), label);
+    if (closed) {
+        const auto level = [](int p) { return p == 10000 ? 255 : 0; };
+        QCOMPARE(w.shLed->brushColor(),
+            QColor(level(positions[0]), level(positions[1]), level(positions[2])));
+    } else {
+        QCOMPARE(w.shLed->brushColor(), w.formColor());
+    }
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestPresets::ledType_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<bool>("anode");
+
+    QTest::newRow("anode from a lit red LED")
+        << QStringList { "mSimulationResetRed", "switch", "mOptionsLedAnode" } << true;
+    QTest::newRow("anode with the sliders already at 0")
+        << QStringList { "switch", "mOptionsLedAnode" } << true;
+    QTest::newRow("anode twice") << QStringList { "mOptionsLedAnode", "mSimulationResetAllOn",
+        "switch", "mOptionsLedAnode" }
+                                 << true;
+    QTest::newRow("back to cathode") << QStringList { "mOptionsLedAnode", "mSimulationResetGreen",
+        "switch", "mOptionsLedCathode" }
+                                     << false;
+    QTest::newRow("cathode again from the start")
+        << QStringList { "mSimulationResetBlue", "switch", "mOptionsLedCathode" } << false;
+}
+
+void TestPresets::ledType()
+{
+    QFETCH(QStringList, items);
+    QFETCH(bool, anode);
+    TfZarnov& w = *m_window;
+
+    const QImage cathodePicture = loadPicture("power_supply.jpg");
+    const QImage anodePicture = loadPicture("power_supply2.jpg");
+    QVERIFY(cathodePicture != anodePicture);
+
+    for (const QString& item : items) {
+        if (item == QLatin1String("switch"))
+            w.imSwitchClick();
+        else
+            action(item)->trigger();
+    }
+
+    QCOMPARE(w.LedType, anode ? QStringLiteral("anode") : QStringLiteral("cathode"));
+    QCOMPARE(w.mOptionsLedAnode->isChecked(), anode);
+    QCOMPARE(w.mOptionsLedCathode->isChecked(), !anode);
+    QCOMPARE(w.laLed->text(),
+        anode ? QStringLiteral("Common anode RGB LED") : QStringLiteral("Common cathode RGB LED"));
+    QCOMPARE(w.laVoltage1->text(), anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
+    QCOMPARE(w.laVoltage2->text(), anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
+    const QString type = anode ? QStringLiteral("8550") : QStringLiteral("8050");
+    QCOMPARE(QStringList({ w.laT1->text(), w.laT2->text(), w.laT3->text() }),
+        QStringList({ type, type, type }));
+    for (PictureWidget* picture : { w.imPowerSupply1, w.imPowerSupply2, w.imPowerSupply3 })
+        QVERIFY(picture->image() == (anode ? anodePicture : cathodePicture));
+    // The screen shows the file's drawing, not the other one.
+    PictureWidget expected;
+    expected.resize(w.imPowerSupply2->size());
+    expected.setImage(anode ? anodePicture : cathodePicture);
+    PictureWidget other;
+    other.resize(w.imPowerSupply2->size());
+    other.setImage(anode ? cathodePicture : anodePicture);
+    const auto rendered = [](QWidget* widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage shown = rendered(w.imPowerSupply2);
+    QCOMPARE(shown, rendered(&expected));
+    QVERIFY(shown != rendered(&other));
+
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(pots(), QList<int>({ 0, 0, 0 }));
+    QCOMPARE(w.edPot1->text(), QStringLiteral("0"));
+    QCOMPARE(values(), QStringList({ "", "", "" }));
+    QVERIFY(w.laLedColor->isVisible());
+    QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestPresets::displayOptionsShowAtNextRefresh()
+{
+    TfZarnov& w = *m_window;
+    w.imSwitchClick();
+    w.tbPot1->setValue(1000);
+    w.tbPot2->setValue(1000);
+    w.tbPot3->setValue(1000);
+    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
+
+    action("mOptionsRGBHex")->trigger();
+    action("mOptionsNoBrightness")->trigger();
+    QVERIFY(w.mOptionsRGBHex->isChecked());
+    QVERIFY(!w.mOptionsRGBDec->isChecked());
+    QVERIFY(!w.mOptionsNoBrightness->isChecked());
+    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
+
+    w.tbPot3->setValue(1010);
+    QCOMPARE(values(), QStringList({ "1A", "1A", "1A" }));
+    QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
+
+    // Choosing what is already chosen keeps it; the next refresh goes back to decimal.
+    action("mOptionsRGBHex")->trigger();
+    QVERIFY(w.mOptionsRGBHex->isChecked());
+    action("mOptionsRGBDec")->trigger();
+    action("mOptionsNoBrightness")->trigger();
+    QCOMPARE(values(), QStringList({ "1A", "1A", "1A" }));
+    w.imSwitchClick();
+    w.imSwitchClick();
+    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
+}
+
+void TestPresets::pictureFileErrors_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty with isNull: missing; "<dir>": a directory
+    QTest::addColumn<QString>("error");
+
+    QFile good(sourceDataFile("power_supply.jpg"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = good.readAll();
+    QImage png(20, 20, QImage::Format_RGB32);
+    png.fill(Qt::white);
+    QByteArray pngData;
+    QBuffer buffer(&pngData);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+
+    QTest::newRow("missing")
+        << QByteArray() << "Unable to open file \"power_supply.jpg\": No such file or directory";
+    QTest::newRow("empty")
+        << QByteArray("")
+        << "File \"power_supply.jpg\" is not a readable JPEG picture: the file is "
+           "empty";
+    QTest::newRow("truncated") << jpeg.left(jpeg.size() / 2)
+                               << "File \"power_supply.jpg\" is not a readable JPEG picture: the "
+                                  "data is truncated";
+    QTest::newRow("a PNG by that name")
+        << pngData
+        << "File \"power_supply.jpg\" is not a readable JPEG picture: it does not hold JPEG data";
+    QTest::newRow("garbage after a JPEG header")
+        << QByteArray("\xFF\xD8\xFF\xE0 this is not a picture \xFF\xD9")
+        << "File \"power_supply.jpg\" is not a readable JPEG picture: the JPEG data cannot be "
+           "decoded";
+    QTest::newRow("a directory") << QByteArray("<dir>")
+                                 << "Unable to open file \"power_supply.jpg\": Is a directory";
+}
+
+void TestPresets::pictureFileErrors()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    TfZarnov& w = *m_window;
+
+    w.imSwitchClick();
+    action("mOptionsRGBHex")->trigger();
+    const QImage shownBefore = w.imPowerSupply1->image();
+    m_data->remove("power_supply.jpg");
+    if (content == "<dir>")
+        QVERIFY(QDir(m_data->path()).mkdir("power_supply.jpg"));
+    else if (!content.isNull())
+        m_data->write("power_supply.jpg", content);
+
+    // Nothing moves, so only the closing refresh could show the new hexadecimal choice.
+    action("mSimulationResetAllOff")->trigger();
+    QCOMPARE(m_capture->errors(), QStringList({ error }));
+    QCOMPARE(values(), QStringList({ "0", "0", "0" }));
+    QVERIFY(w.imPowerSupply1->image() == shownBefore);
+
+    // Sliders that the preset moves have moved, and one report comes per preset.
+    action("mSimulationResetRed")->trigger();
+    QCOMPARE(m_capture->errors().size(), 2);
+    QCOMPARE(pots(), QList<int>({ 10000, 0, 0 }));
+    QCOMPARE(w.edPot1->text(), QStringLiteral("10000"));
+    QCOMPARE(values(), QStringList({ "FF", "00", "00" }));
+    QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
+
+    // Still running and usable once the file is back.
+    m_data->restore("power_supply.jpg");
+    action("mSimulationResetGreen")->trigger();
+    QCOMPARE(m_capture->errors().size(), 2);
+    QCOMPARE(values(), QStringList({ "00", "FF", "00" }));
+    QVERIFY(w.imPowerSupply1->image() == loadPicture("power_supply.jpg"));
+}
+
+void TestPresets::brokenFileInAnodeModeStopsHalfway()
+{
+    TfZarnov& w = *m_window;
+    m_data->remove("power_supply2.jpg");
+    action("mSimulationResetAllOn")->trigger();
+    w.imSwitchClick();
+
+    action("mOptionsLedAnode")->trigger();
+    QCOMPARE(m_capture->errors(),
+        QStringList({ "Unable to open file \"power_supply2.jpg\": No such file or directory" }));
+    // Done before the failing picture: check marks, switch, sliders and the three captions.
+    QVERIFY(w.mOptionsLedAnode->isChecked());
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(pots(), QList<int>({ 0, 0, 0 }));
+    QCOMPARE(w.laLed->text(), QStringLiteral("Common anode RGB LED"));
+    QCOMPARE(w.laVoltage1->text(), QStringLiteral("GND"));
+    QCOMPARE(w.laVoltage2->text(), QStringLiteral("+5V"));
+    // Not done after it: the transistor types and the closing refresh.
+    QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
+    QCOMPARE(w.laT3->text(), QStringLiteral("8050"));
+
+    m_data->restore("power_supply2.jpg");
+    action("mOptionsLedAnode")->trigger();
+    QCOMPARE(m_capture->errors().size(), 1);
+    QCOMPARE(w.laT2->text(), QStringLiteral("8550"));
+}
+
+void TestPresets::exitEndsTheProgram()
+{
+    // The real event loop must end by itself once Exit closes the window.
+    QTimer::singleShot(0, m_window.get(), [this] { action("mSimulationExit")->trigger(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!m_window->isVisible());
+}
+
+QTEST_MAIN(TestPresets)
+#include "tst_presets.moc"
