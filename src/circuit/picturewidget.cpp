@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 PictureWidget::PictureWidget(QWidget* parent)
     : QWidget(parent)
@@ -31,8 +32,16 @@ void PictureWidget::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
-        m_scaled = QPixmap::fromImage(
-            m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // Pictures that show one image at one size share a single scaled copy.
+        const QString key = QStringLiteral("PictureWidget:%1:%2x%3")
+                                .arg(m_image.cacheKey())
+                                .arg(target.width())
+                                .arg(target.height());
+        if (!QPixmapCache::find(key, &m_scaled)) {
+            m_scaled = QPixmap::fromImage(
+                m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QPixmapCache::insert(key, m_scaled);
+        }
         m_scaled.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

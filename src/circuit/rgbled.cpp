@@ -9,6 +9,7 @@
 #include "shapewidget.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -59,6 +60,16 @@ void replaceFirst(QLabel* label, const QString& from, const QString& to)
         return;
     caption.replace(at, from.size(), to);
     setCaption(label, caption);
+}
+
+// Several controls show the same layout picture; decode each one once.
+QImage layoutImage(const QString& resource)
+{
+    static QHash<QString, QImage> images;
+    auto it = images.find(resource);
+    if (it == images.end())
+        it = images.insert(resource, QImage(resource));
+    return *it;
 }
 
 } // namespace
@@ -199,7 +210,7 @@ PictureWidget* TfZarnov::createPicture(
     picture->setObjectName(QLatin1String(name));
     picture->setGeometry(dpRect(left, top, width, height));
     if (!resource.isEmpty())
-        picture->setImage(QImage(resource));
+        picture->setImage(layoutImage(resource));
     return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "colourmodel.h"
 
 #include <cmath>
+#include <string_view>
 
 const std::array<const char*, NamedColorCount> ColorCodes = {
     "#FFC0CB",
@@ -136,9 +137,10 @@ TBrushStyle BrightnessPattern(std::int32_t p1, std::int32_t p2, std::int32_t p3,
 std::optional<std::string> FindColorName(const TRGB& rgb)
 {
     for (std::size_t row = 0; row < ColorCodes.size(); ++row) {
-        const std::string code = ColorCodes[row];
-        if (code.compare(1, 2, rgb.Hex[0]) == 0 && code.compare(3, 2, rgb.Hex[1]) == 0
-            && code.compare(5, 2, rgb.Hex[2]) == 0)
+        // A view, not a copy: this runs on every refresh, 40 rows each time.
+        const std::string_view code = ColorCodes[row];
+        if (code.substr(1, 2) == rgb.Hex[0] && code.substr(3, 2) == rgb.Hex[1]
+            && code.substr(5, 2) == rgb.Hex[2])
             return std::string(ColorNames[row]);
     }
     return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 
 QFont memoFont()
 {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+    QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(dp(17));
