@@ -1,0 +1,117 @@
+#!/bin/sh
+# Checks of an installed Zarnov tree.
+# Usage: installed.sh STEP PREFIX, with BINDIR, DATADIR (relative to PREFIX), APP_ID and, for
+# some steps, more settings in the environment:
+#   install  CMAKE and BUILD_DIR and CONFIG: installs the build into PREFIX, anew
+#   files    SOURCE_DATA and ICON_SIZES: everything the program and a desktop need is there
+#   desktop  the desktop entry is valid and starts the installed binary in the data folder
+#   metainfo the AppStream metadata is valid and its launchable is installed
+#   run      the installed program starts in its data folder and stays up
+#   run-without-help  the same with help.txt missing: it reports that and stays up
+set -eu
+
+step=$1
+prefix=$2
+binary="$prefix/$BINDIR/zarnov"
+data="$prefix/$DATADIR/zarnov"
+desktop="$prefix/$DATADIR/applications/$APP_ID.desktop"
+metainfo="$prefix/$DATADIR/metainfo/$APP_ID.metainfo.xml"
+icons="$prefix/$DATADIR/icons/hicolor"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || fail "$1 is missing (package $2; scripts/install-deps.sh installs it)"
+}
+
+# The value of KEY in the [Desktop Entry] group.
+desktop_value() {
+    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p;}' "$desktop"
+}
+
+# Width and height of a PNG, from its IHDR chunk.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
+}
+
+# The program's process and a scratch folder, if made, go when the script ends.
+pid=""
+scratch=""
+cleanup() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    if [ -n "$scratch" ]; then rm -rf "$scratch"; fi
+}
+trap cleanup EXIT
+trap "exit 1" INT TERM
+
+# Starts the installed program offscreen in DIR and fails unless it is still up after 2 s.
+stays_up() {
+    log="$scratch/zarnov.log"
+    (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$binary") >"$log" 2>&1 &
+    pid=$!
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        pid=""
+        cat "$log" >&2
+        fail "zarnov started in $1 ended within 2 s (exit status $status)"
+    fi
+    kill "$pid"
+    wait "$pid" || true
+    pid=""
+}
+
+case "$step" in
+install)
+    rm -rf "$prefix"
+    "$CMAKE" --install "$BUILD_DIR" --prefix "$prefix" --config "$CONFIG"
+    ;;
+files)
+    [ -x "$binary" ] || fail "no executable $binary"
+    for file in power_supply.jpg power_supply2.jpg help.txt; do
+        cmp "$SOURCE_DATA/$file" "$data/$file" || fail "$data/$file differs from the source"
+    done
+    for file in "$desktop" "$metainfo" "$icons/scalable/apps/$APP_ID.svg"; do
+        [ -s "$file" ] || fail "missing or empty: $file"
+    done
+    for size in $ICON_SIZES; do
+        png="$icons/${size}x$size/apps/$APP_ID.png"
+        [ -s "$png" ] || fail "missing or empty: $png"
+        [ "$(png_size "$png")" = "${size}x$size" ] || fail "$png is $(png_size "$png")"
+    done
+    ;;
+desktop)
+    need desktop-file-validate desktop-file-utils
+    desktop-file-validate "$desktop"
+    [ "$(desktop_value Path)" = "$data" ] || fail "Path=$(desktop_value Path), expected $data"
+    [ "$(desktop_value Exec)" = "$binary" ] || fail "Exec=$(desktop_value Exec), expected $binary"
+    [ "$(desktop_value Icon)" = "$APP_ID" ] || fail "Icon=$(desktop_value Icon), expected $APP_ID"
+    ;;
+metainfo)
+    need appstreamcli appstream
+    appstreamcli validate --no-net "$metainfo"
+    # The tree check also finds the desktop file that the metadata names as its launchable.
+    case "$prefix" in
+    */usr) appstreamcli validate-tree --no-net "${prefix%/usr}" ;;
+    *) fail "validate-tree needs a prefix ending in /usr, not $prefix" ;;
+    esac
+    ;;
+run)
+    scratch=$(mktemp -d)
+    stays_up "$data"
+    ;;
+run-without-help)
+    scratch=$(mktemp -d)
+    mkdir "$scratch/data"
+    cp -R "$data/." "$scratch/data"
+    rm "$scratch/data/help.txt"
+    stays_up "$scratch/data"
+    ;;
+*)
+    fail "unknown step $step"
+    ;;
+esac

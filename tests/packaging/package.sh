@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds the Debian package from a build's CPack configuration into OUTPUT_DIR and checks it.
+# Usage: package.sh CPACK CPACK_CONFIG CONFIG OUTPUT_DIR, with VERSION, APP_ID and the package's
+# BINARY and DATA_DIR (absolute, as installed from the package) in the environment.
+set -eu
+
+cpack=$1
+config_file=$2
+config=$3
+out=$4
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v dpkg-deb >/dev/null 2>&1 || fail "dpkg-deb is missing: the package is built for Debian"
+
+rm -rf "$out"
+"$cpack" -G DEB --config "$config_file" -C "$config" -B "$out"
+
+deb="$out/zarnov_${VERSION}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $deb; made: $(ls "$out")"
+
+listing=$(dpkg-deb -c "$deb")
+paths=$(printf '%s\n' "$listing" | awk '{ print $6 }')
+share=$(dirname "$DATA_DIR")
+for path in "$BINARY" "$DATA_DIR/power_supply.jpg" "$DATA_DIR/power_supply2.jpg" \
+    "$DATA_DIR/help.txt" "$share/applications/$APP_ID.desktop" \
+    "$share/metainfo/$APP_ID.metainfo.xml" "$share/icons/hicolor/scalable/apps/$APP_ID.svg" \
+    "$share/icons/hicolor/48x48/apps/$APP_ID.png"; do
+    printf '%s\n' "$paths" | grep -qxF ".$path" || fail "$deb lacks .$path"
+done
+
+# The program is the only executable: no test, benchmark or build tool comes along.
+executables=$(printf '%s\n' "$listing" | awk '$1 ~ /^-..x/ { printf "%s%s", sep, $6; sep = " " }')
+[ "$executables" = ".$BINARY" ] || fail "executables in $deb: $executables"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Debian 13 renamed the library package with a t64 suffix.
+printf '%s\n' "$depends" | grep -Eq '(^|[ ,])libqt6widgets6(t64)?( |,|$)' \
+    || fail "Depends does not name the Qt 6 widgets library: $depends"
+
+# The launcher must start the program where the package puts its files.
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ".$share/applications/$APP_ID.desktop")
+printf '%s\n' "$entry" | grep -qxF "Path=$DATA_DIR" || fail "desktop entry in $deb: $entry"
+printf '%s\n' "$entry" | grep -qxF "Exec=$BINARY" || fail "desktop entry in $deb: $entry"
