@@ -34,6 +34,7 @@ private slots:
     void pictureFileErrors_data();
     void pictureFileErrors();
     void brokenFileInAnodeModeStopsHalfway();
+    void brokenFileStillShowsTheLedOff();
     void exitEndsTheProgram();
 
 private:
@@ -347,6 +348,25 @@ void TestPresets::brokenFileInAnodeModeStopsHalfway()
     action("mOptionsLedAnode")->trigger();
     QCOMPARE(m_capture->errors().size(), 1);
     QCOMPARE(w.laT2->text(), QStringLiteral("8550"));
+}
+
+void TestPresets::brokenFileStillShowsTheLedOff()
+{
+    // Sliders at 0: no slider handler runs, so only the failing handler itself can show that
+    // the switch has opened.
+    TfZarnov& w = *m_window;
+    w.imSwitchClick();
+    QCOMPARE(values(), QStringList({ "0", "0", "0" }));
+    m_data->remove("power_supply2.jpg");
+
+    action("mOptionsLedAnode")->trigger();
+    QCOMPARE(m_capture->errors().size(), 1);
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(values(), QStringList({ "", "", "" }));
+    QVERIFY(!w.laLedColor->isHidden());
+    QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
 }
 
 void TestPresets::exitEndsTheProgram()

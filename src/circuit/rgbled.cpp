@@ -454,19 +454,28 @@ void TfZarnov::mOptionsLedCathodeClick()
 {
     mOptionsLedAnode->setChecked(false);
     mOptionsLedCathode->setChecked(true);
-    LedType = CathodeWord;
-    OperateSwitch(Switch, QStringLiteral("off"));
-    ResetCircuit(LedType, QStringLiteral("off"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    switchLedType(CathodeWord);
 }
 
 void TfZarnov::mOptionsLedAnodeClick()
 {
     mOptionsLedCathode->setChecked(false);
     mOptionsLedAnode->setChecked(true);
-    LedType = AnodeWord;
+    switchLedType(AnodeWord);
+}
+
+void TfZarnov::switchLedType(const QString& ledType)
+{
+    LedType = ledType;
     OperateSwitch(Switch, QStringLiteral("off"));
-    ResetCircuit(LedType, QStringLiteral("off"));
+    try {
+        ResetCircuit(LedType, QStringLiteral("off"));
+    } catch (...) {
+        // The switch has just opened; with the sliders already at 0 nothing else refreshes, and
+        // the display would go on showing a lit LED while the error is reported.
+        DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+        throw;
+    }
     DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
 }
 

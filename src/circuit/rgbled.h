@@ -106,6 +106,7 @@ public:
     static void setAutoSizedText(QLabel* label, const QString& text);
 
 private:
+    void switchLedType(const QString& ledType);
     void createActions();
     void createMenus();
     void createControls();

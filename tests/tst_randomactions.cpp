@@ -1,0 +1,333 @@
+// Thousands of random user actions on the real windows, with the display checked after each one.
+// The run is seeded: set ZARNOV_RANDOM_SEED to replay a failure, ZARNOV_RANDOM_ACTIONS to make it
+// longer.
+
+#include "testsupport.h"
+
+#include "circuit/designpixels.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "circuit/shapewidget.h"
+#include "circuit/startup.h"
+#include "colour/colourmodel.h"
+#include "help/help.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+// What the display shows, to tell whether an action that must not refresh left it alone.
+struct Shown {
+    QStringList boxes;
+    QColor fill;
+    Qt::BrushStyle style;
+    QString label;
+    bool labelShown;
+    bool operator==(const Shown& other) const
+    {
+        return boxes == other.boxes && fill == other.fill && style == other.style
+            && label == other.label && labelShown == other.labelShown;
+    }
+};
+
+Qt::BrushStyle qtStyle(TBrushStyle style)
+{
+    switch (style) {
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    case bsSolid:
+        break;
+    }
+    return Qt::SolidPattern;
+}
+
+QStringList levelTexts(const TRGB& rgb, bool hex)
+{
+    QStringList texts;
+    for (int channel = 0; channel < 3; ++channel) {
+        texts << (hex ? QString::fromStdString(rgb.Hex[channel])
+                      : QString::number(rgb.Level[channel]));
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestRandomActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSequence();
+
+private:
+    enum class Check { Strict, Loose, Unchanged };
+
+    Shown shown() const;
+    // Empty when the display is right, else what is wrong with it.
+    QString violation(Check check, const Shown& before) const;
+    QString act(Check& check);
+    QString moveSlider(Check& check);
+    QString clickSwitch();
+    QString triggerMenuItem(Check& check);
+    QString toggleHelp();
+    QString changeFile();
+
+    QRandomGenerator m_random;
+    TfZarnov* m_window = nullptr;
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<MessageCapture> m_capture;
+};
+
+Shown TestRandomActions::shown() const
+{
+    const TfZarnov& w = *m_window;
+    return { { w.edRed->text(), w.edGreen->text(), w.edBlue->text() }, w.shLed->brushColor(),
+        w.shLed->brushStyle(), w.laLedColor->text(), !w.laLedColor->isHidden() };
+}
+
+QString TestRandomActions::violation(Check check, const Shown& before) const
+{
+    const TfZarnov& w = *m_window;
+    const Shown now = shown();
+    if (check == Check::Unchanged && !(now == before))
+        return QStringLiteral("the display changed without a refresh");
+
+    if (!w.Switch.Closed) {
+        if (now.boxes != QStringList({ "", "", "" }))
+            return QStringLiteral("switch open, but the value boxes show %1")
+                .arg(now.boxes.join(' '));
+        if (!now.labelShown || now.label != QLatin1String(" LED is off "))
+            return QStringLiteral("switch open, but the label %1 \"%2\"")
+                .arg(now.labelShown ? "reads" : "is hidden, with")
+                .arg(now.label);
+        if (now.fill != w.formColor())
+            return QStringLiteral("switch open, but the LED is filled with %1")
+                .arg(now.fill.name());
+        return {};
+    }
+
+    const int p1 = w.tbPot1->value(), p2 = w.tbPot2->value(), p3 = w.tbPot3->value();
+    const TRGB rgb = PotsToRGB(p1, p2, p3);
+    const QColor colour(rgb.Level[0], rgb.Level[1], rgb.Level[2]);
+    const bool hex = w.mOptionsRGBHex->isChecked();
+    const bool noBrightness = w.mOptionsNoBrightness->isChecked();
+    // Display options show only at the next refresh; unless one surely happened, either state
+    // of each option may still be on screen.
+    const bool strict = check == Check::Strict;
+    if (now.boxes != levelTexts(rgb, hex) && (strict || now.boxes != levelTexts(rgb, !hex))) {
+        return QStringLiteral("the value boxes show %1 for the positions %2 %3 %4")
+            .arg(now.boxes.join(' '))
+            .arg(p1)
+            .arg(p2)
+            .arg(p3);
+    }
+    if (now.fill != colour)
+        return QStringLiteral("the LED is %1, not %2").arg(now.fill.name(), colour.name());
+    const Qt::BrushStyle style = qtStyle(BrightnessPattern(p1, p2, p3, noBrightness));
+    if (now.style != style
+        && (strict || now.style != qtStyle(BrightnessPattern(p1, p2, p3, !noBrightness))))
+        return QStringLiteral("the LED pattern is %1, not %2").arg(now.style).arg(style);
+    if (const auto name = FindColorName(rgb)) {
+        const QString expected = QStringLiteral(" LED color = %1 ").arg(name->c_str());
+        if (!now.labelShown || now.label != expected)
+            return QStringLiteral("the label should read \"%1\"").arg(expected);
+    } else if (now.labelShown) {
+        return QStringLiteral("the label \"%1\" shows for an unnamed colour").arg(now.label);
+    }
+    return {};
+}
+
+QString TestRandomActions::moveSlider(Check& check)
+{
+    QSlider* sliders[] = { m_window->tbPot1, m_window->tbPot2, m_window->tbPot3 };
+    QSlider* slider = sliders[m_random.bounded(3)];
+    const int before = slider->value();
+    QString what;
+    switch (m_random.bounded(4)) {
+    case 0: {
+        // Mostly arbitrary positions, sometimes the ends, where off-by-one faults live.
+        const int ends[] = { PotMin, PotMax, PotMin + 1, PotMax - 1 };
+        const int value
+            = m_random.bounded(4) == 0 ? ends[m_random.bounded(4)] : m_random.bounded(PotMax + 1);
+        slider->setValue(value);
+        what = QStringLiteral("set %1 to %2").arg(slider->objectName()).arg(value);
+        break;
+    }
+    case 1: {
+        const Qt::Key keys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
+        const Qt::Key key = keys[m_random.bounded(8)];
+        QTest::keyClick(slider, key);
+        what = QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(slider->objectName());
+        break;
+    }
+    case 2: {
+        const int delta = m_random.bounded(2) ? 120 : -120;
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        what = QStringLiteral("wheel %1 on %2").arg(delta).arg(slider->objectName());
+        break;
+    }
+    default: {
+        const QPoint at(m_random.bounded(slider->width()), slider->height() / 2);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, at);
+        what = QStringLiteral("click %1 at x %2").arg(slider->objectName()).arg(at.x());
+        break;
+    }
+    }
+    check = slider->value() != before ? Check::Strict : Check::Unchanged;
+    return what;
+}
+
+QString TestRandomActions::clickSwitch()
+{
+    // A real click through the window, anywhere on the lever's area, as a user makes it.
+    PictureWidget* lever = m_window->imSwitch;
+    const QPoint inLever(m_random.bounded(lever->width()), m_random.bounded(lever->height()));
+    QTest::mouseClick(
+        m_window->windowHandle(), Qt::LeftButton, {}, lever->mapTo(m_window, inLever));
+    return QStringLiteral("click the switch at %1,%2").arg(inLever.x()).arg(inLever.y());
+}
+
+QString TestRandomActions::triggerMenuItem(Check& check)
+{
+    static const char* const items[] = { "mSimulationResetAllOff", "mSimulationResetAllOn",
+        "mSimulationResetRed", "mSimulationResetGreen", "mSimulationResetBlue", "mSimulationExit",
+        "mOptionsLedCathode", "mOptionsLedAnode", "mOptionsRGBDec", "mOptionsRGBHex",
+        "mOptionsNoBrightness", "mHelpHelp", "mHelpAbout" };
+    const QString name = QLatin1String(items[m_random.bounded(int(std::size(items)))]);
+    const qsizetype errorsBefore = m_capture->errors().size();
+    m_window->findChild<QAction*>(name)->trigger();
+
+    const bool refreshes = name.startsWith(QLatin1String("mSimulationReset"))
+        || name.startsWith(QLatin1String("mOptionsLed"));
+    if (refreshes)
+        check = m_capture->errors().size() == errorsBefore ? Check::Strict : Check::Loose;
+    else
+        check = Check::Unchanged;
+
+    if (name == QLatin1String("mSimulationExit")) {
+        // Exit closes the window; the user starts the program again, so to speak.
+        if (m_window->isVisible())
+            return QStringLiteral("Exit left the window open");
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window))
+            return QStringLiteral("the window did not show again after Exit");
+    }
+    return name;
+}
+
+QString TestRandomActions::toggleHelp()
+{
+    if (fHelp->isVisible() && m_random.bounded(2)) {
+        QTest::mouseClick(fHelp->btClose, Qt::LeftButton);
+        return QStringLiteral("click Close on the help window");
+    }
+    m_window->mHelpHelp->trigger();
+    return QStringLiteral("toggle help");
+}
+
+QString TestRandomActions::changeFile()
+{
+    const QString name = m_random.bounded(2) ? QStringLiteral("power_supply.jpg")
+                                             : QStringLiteral("power_supply2.jpg");
+    QFile good(sourceDataFile(name));
+    good.open(QIODevice::ReadOnly);
+    const QByteArray jpeg = good.readAll();
+    switch (m_random.bounded(6)) {
+    case 0:
+        m_data->remove(name);
+        return QStringLiteral("remove %1").arg(name);
+    case 1:
+        m_data->write(name, {});
+        return QStringLiteral("empty %1").arg(name);
+    case 2:
+        m_data->write(name, jpeg.left(m_random.bounded(int(jpeg.size()))));
+        return QStringLiteral("truncate %1").arg(name);
+    case 3:
+        m_data->remove(name);
+        QDir(m_data->path()).mkdir(name);
+        return QStringLiteral("make %1 a directory").arg(name);
+    default:
+        m_data->restore(name);
+        return QStringLiteral("restore %1").arg(name);
+    }
+}
+
+QString TestRandomActions::act(Check& check)
+{
+    const int kind = m_random.bounded(100);
+    if (kind < 45)
+        return moveSlider(check);
+    if (kind < 60) {
+        check = Check::Strict; // the switch handler always refreshes
+        return clickSwitch();
+    }
+    if (kind < 88)
+        return triggerMenuItem(check);
+    check = Check::Unchanged;
+    if (kind < 94)
+        return toggleHelp();
+    return changeFile();
+}
+
+void TestRandomActions::randomSequence()
+{
+    bool given = false;
+    const int seedValue = qEnvironmentVariableIntValue("ZARNOV_RANDOM_SEED", &given);
+    const quint32 seed = given ? quint32(seedValue) : 20261222u;
+    const int actions = qEnvironmentVariableIntValue("ZARNOV_RANDOM_ACTIONS", &given);
+    const int count = given && actions > 0 ? actions : 5000;
+    m_random.seed(seed);
+    qInfo("seed %u, %d actions", seed, count);
+
+    m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+    const ZarnovWindows windows = startZarnov();
+    m_window = windows.main.get();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(fHelp);
+
+    for (int i = 0; i < count; ++i) {
+        const Shown before = shown();
+        Check check = Check::Strict;
+        const QString action = act(check);
+        if (qEnvironmentVariableIsSet("ZARNOV_RANDOM_TRACE"))
+            qInfo("%d: %s", i, qPrintable(action));
+        const QString wrong = violation(check, before);
+        if (!wrong.isEmpty()) {
+            QFAIL(qPrintable(
+                QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, wrong)));
+        }
+        // Now and then compare with what is really painted, not only with the state.
+        if (i % 200 == 0 && m_window->Switch.Closed
+            && m_window->shLed->brushStyle() == Qt::SolidPattern) {
+            const QPoint centre = m_window->shLed->rect().center();
+            QCOMPARE(grabbedColour(m_window->shLed, centre), m_window->shLed->brushColor());
+        }
+    }
+    // Only picture files can fail here, and every report names one.
+    for (const QString& error : m_capture->errors())
+        QVERIFY2(error.contains(QLatin1String("power_supply")), qPrintable(error));
+    m_capture.reset();
+    m_data.reset();
+}
+
+QTEST_MAIN(TestRandomActions)
+#include "tst_randomactions.moc"
