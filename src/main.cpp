@@ -1,3 +1,4 @@
+#include "circuit/signalquit.h"
 #include "circuit/startup.h"
 
 #include <QApplication>
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
+    quitOnTerminationSignals();
     const ZarnovWindows windows = startZarnov();
+    if (terminationRequested())
+        return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,8 @@
+// Ends the event loop cleanly when the session or a terminal asks the program to stop (SIGTERM,
+// SIGINT), so that windows are closed and everything is freed as after "Exit".
+#pragma once
+
+void quitOnTerminationSignals();
+// True once such a signal has ended the event loops; a signal that arrives while a start-up
+// message box runs its own loop must not leave the main loop to start afterwards.
+bool terminationRequested();
