@@ -1,8 +1,36 @@
 #include "picturewidget.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+
+namespace {
+
+class ClickablePictureAccessible : public QAccessibleWidget {
+public:
+    explicit ClickablePictureAccessible(PictureWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            static_cast<PictureWidget*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* clickablePictureFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("PictureWidget") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* picture = static_cast<PictureWidget*>(object);
+    return picture->isClickable() ? new ClickablePictureAccessible(picture) : nullptr;
+}
+
+} // namespace
 
 PictureWidget::PictureWidget(QWidget* parent)
     : QWidget(parent)
@@ -21,6 +49,11 @@ void PictureWidget::setImage(const QImage& image)
 
 void PictureWidget::setClickable(bool clickable)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickablePictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     m_clickable = clickable;
     setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
 }

@@ -16,7 +16,9 @@ public:
     void setImage(const QImage& image);
 
     bool isClickable() const { return m_clickable; }
+    // A clickable picture is a button to assistive technology, which can also press it.
     void setClickable(bool clickable);
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

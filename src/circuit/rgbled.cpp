@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -70,6 +71,14 @@ QImage layoutImage(const QString& resource)
     if (it == images.end())
         it = images.insert(resource, QImage(resource));
     return *it;
+}
+
+// Every new description is announced to a screen reader; repeat none while a slider moves
+// through one colour.
+void setSpokenState(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 } // namespace
@@ -144,6 +153,13 @@ void TfZarnov::createActions()
 
     mHelpHelp = createMenuItem("mHelpHelp", QStringLiteral("Help"), &TfZarnov::mHelpHelpClick);
     mHelpAbout = createMenuItem("mHelpAbout", QStringLiteral("About"), &TfZarnov::mHelpAboutClick);
+
+    // The keys a desktop user expects; the captions stay as they are.
+    // Some platforms bind no key to quitting; Ctrl+Q is what users of the others expect there.
+    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    mSimulationExit->setShortcuts(
+        quitKeys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : quitKeys);
+    mHelpHelp->setShortcut(QKeySequence::HelpContents);
 }
 
 void TfZarnov::createMenus()
@@ -363,6 +379,26 @@ void TfZarnov::createControls()
     createDot("Shape34", 837, 224);
     createDot("Shape27", 1014, 119);
     createDot("Shape46", 639, 634);
+
+    describeControls();
+}
+
+void TfZarnov::describeControls()
+{
+    // What a screen reader announces; the refresh keeps the switch and LED texts current.
+    tbPot1->setAccessibleName(QStringLiteral("P1 (red)"));
+    tbPot2->setAccessibleName(QStringLiteral("P2 (green)"));
+    tbPot3->setAccessibleName(QStringLiteral("P3 (blue)"));
+    edPot1->setAccessibleName(QStringLiteral("P1 position"));
+    edPot2->setAccessibleName(QStringLiteral("P2 position"));
+    edPot3->setAccessibleName(QStringLiteral("P3 position"));
+    edRed->setAccessibleName(QStringLiteral("Red value"));
+    edGreen->setAccessibleName(QStringLiteral("Green value"));
+    edBlue->setAccessibleName(QStringLiteral("Blue value"));
+    imSwitch->setAccessibleName(QStringLiteral("Switch S"));
+    imSwitch->setAccessibleDescription(QStringLiteral("open"));
+    shLed->setAccessibleName(QStringLiteral("RGB LED"));
+    shLed->setAccessibleDescription(QStringLiteral("off"));
 }
 
 void TfZarnov::FormCreate()
@@ -532,7 +568,9 @@ void OperateSwitch(TSwitch& sw, const QString& action)
 void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
     TfZarnov* w = fZarnov;
+    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
     if (!sw.Closed) {
+        setSpokenState(w->shLed, QStringLiteral("off"));
         w->edRed->clear();
         w->edGreen->clear();
         w->edBlue->clear();
@@ -557,7 +595,15 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
         QColor(rgb.Color & 0xFF, (rgb.Color >> 8) & 0xFF, (rgb.Color >> 16) & 0xFF));
     w->shLed->setBrushStyle(
         toQtBrush(BrightnessPattern(p1, p2, p3, w->mOptionsNoBrightness->isChecked())));
-    if (const auto name = FindColorName(rgb)) {
+    const auto name = FindColorName(rgb);
+    QString spoken = QStringLiteral("red %1, green %2, blue %3")
+                         .arg(rgb.Level[0])
+                         .arg(rgb.Level[1])
+                         .arg(rgb.Level[2]);
+    if (name)
+        spoken += QStringLiteral(": ") + QString::fromStdString(*name);
+    setSpokenState(w->shLed, spoken);
+    if (name) {
         TfZarnov::setAutoSizedText(
             w->laLedColor, QStringLiteral(" LED color = %1 ").arg(QString::fromStdString(*name)));
         w->laLedColor->show();

@@ -107,6 +107,7 @@ public:
 
 private:
     void switchLedType(const QString& ledType);
+    void describeControls();
     void createActions();
     void createMenus();
     void createControls();
