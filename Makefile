@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 BENCH_DIR ?= build-release
 
-.PHONY: all deps build sanitize run test bench package format pictures
+.PHONY: all deps build sanitize run test bench package format pictures screenshot
 
 all: build
 
@@ -43,3 +43,6 @@ format:
 pictures: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja
 	cmake --build $(BUILD_DIR) --target pictures
+
+screenshot: build
+	cmake --build $(BUILD_DIR) --target docs-screenshot
