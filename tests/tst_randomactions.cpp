@@ -42,19 +42,6 @@ struct Shown {
     }
 };
 
-Qt::BrushStyle qtStyle(TBrushStyle style)
-{
-    switch (style) {
-    case bsBDiagonal:
-        return Qt::BDiagPattern;
-    case bsDiagCross:
-        return Qt::DiagCrossPattern;
-    case bsSolid:
-        break;
-    }
-    return Qt::SolidPattern;
-}
-
 QStringList levelTexts(const TRGB& rgb, bool hex)
 {
     QStringList texts;
@@ -137,9 +124,9 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
     }
     if (now.fill != colour)
         return QStringLiteral("the LED is %1, not %2").arg(now.fill.name(), colour.name());
-    const Qt::BrushStyle style = qtStyle(BrightnessPattern(p1, p2, p3, noBrightness));
+    const Qt::BrushStyle style = toQtBrush(BrightnessPattern(p1, p2, p3, noBrightness));
     if (now.style != style
-        && (strict || now.style != qtStyle(BrightnessPattern(p1, p2, p3, !noBrightness))))
+        && (strict || now.style != toQtBrush(BrightnessPattern(p1, p2, p3, !noBrightness))))
         return QStringLiteral("the LED pattern is %1, not %2").arg(now.style).arg(style);
     if (const auto name = FindColorName(rgb)) {
         const QString expected = QStringLiteral(" LED color = %1 ").arg(name->c_str());

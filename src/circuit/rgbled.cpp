@@ -31,19 +31,6 @@ QFont fontOfHeight(const QFont& base, int designHeight, bool bold = false)
     return font;
 }
 
-Qt::BrushStyle toQtBrush(TBrushStyle style)
-{
-    switch (style) {
-    case bsBDiagonal:
-        return Qt::BDiagPattern;
-    case bsDiagCross:
-        return Qt::DiagCrossPattern;
-    case bsSolid:
-        break;
-    }
-    return Qt::SolidPattern;
-}
-
 // The layout's label widths fit the design font; a wider system font must not clip the text.
 void setCaption(QLabel* label, const QString& caption)
 {
@@ -82,6 +69,19 @@ void setSpokenState(QWidget* widget, const QString& text)
 }
 
 } // namespace
+
+Qt::BrushStyle toQtBrush(TBrushStyle style)
+{
+    switch (style) {
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    case bsSolid:
+        break;
+    }
+    return Qt::SolidPattern;
+}
 
 TfZarnov::TfZarnov(QWidget* parent)
     : QMainWindow(parent)

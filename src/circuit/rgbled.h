@@ -2,6 +2,8 @@
 // switch S and the LED, and the routines that run the simulation on it.
 #pragma once
 
+#include "colour/colourmodel.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -132,6 +134,9 @@ private:
 };
 
 extern TfZarnov* fZarnov;
+
+// The colour model's LED patterns as Qt paints them.
+Qt::BrushStyle toQtBrush(TBrushStyle style);
 
 void OperateSwitch(TSwitch& sw, const QString& action);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
