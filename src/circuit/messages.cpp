@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 
 namespace {
@@ -37,6 +38,9 @@ void showMessage(const Message& message)
 
 void reportError(const QString& text)
 {
+    // Also in the log: a program started from a menu has no one watching its box at times, and a
+    // teacher sorting out a broken installation looks there.
+    qWarning().noquote() << "zarnov:" << text;
     showMessage({ MessageKind::Error, QStringLiteral("Error"), text });
 }
 

@@ -6,7 +6,7 @@
 #   files    SOURCE_DATA and ICON_SIZES: everything the program and a desktop need is there
 #   desktop  the desktop entry is valid and starts the installed binary in the data folder
 #   metainfo the AppStream metadata is valid and its launchable is installed
-#   run      the installed program starts in its data folder and stays up
+#   run      the installed program starts in its data folder, finds its files and stays up
 #   run-without-help  the same with help.txt missing: it reports that and stays up
 set -eu
 
@@ -65,6 +65,11 @@ stays_up() {
     pid=""
 }
 
+# Whether the program reported TEXT while it ran (error reports also go to its log).
+reported() {
+    grep -F "$1" "$scratch/zarnov.log" >/dev/null
+}
+
 case "$step" in
 install)
     rm -rf "$prefix"
@@ -103,6 +108,10 @@ metainfo)
 run)
     scratch=$(mktemp -d)
     stays_up "$data"
+    if reported "Unable to open"; then
+        cat "$scratch/zarnov.log" >&2
+        fail "the installed program did not find its files in $data"
+    fi
     ;;
 run-without-help)
     scratch=$(mktemp -d)
@@ -110,6 +119,8 @@ run-without-help)
     cp -R "$data/." "$scratch/data"
     rm "$scratch/data/help.txt"
     stays_up "$scratch/data"
+    reported 'Unable to open file "help.txt": No such file or directory' \
+        || fail "the missing help.txt was not reported"
     ;;
 *)
     fail "unknown step $step"
