@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ private:
     QString changeFile();
 
     QRandomGenerator m_random;
+    QHash<QString, QByteArray> m_pictures; // the good files, read once, to truncate
     TfZarnov* m_window = nullptr;
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
@@ -234,9 +236,12 @@ QString TestRandomActions::changeFile()
 {
     const QString name = m_random.bounded(2) ? QStringLiteral("power_supply.jpg")
                                              : QStringLiteral("power_supply2.jpg");
-    QFile good(sourceDataFile(name));
-    good.open(QIODevice::ReadOnly);
-    const QByteArray jpeg = good.readAll();
+    QByteArray& jpeg = m_pictures[name];
+    if (jpeg.isEmpty()) {
+        QFile good(sourceDataFile(name));
+        good.open(QIODevice::ReadOnly);
+        jpeg = good.readAll();
+    }
     switch (m_random.bounded(6)) {
     case 0:
         m_data->remove(name);

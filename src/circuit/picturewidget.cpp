@@ -66,16 +66,19 @@ void PictureWidget::paintEvent(QPaintEvent*)
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
         // Pictures that show one image at one size share a single scaled copy.
-        const QString key = QStringLiteral("PictureWidget:%1:%2x%3")
+        // The ratio is set before the copy is cached: setting it later would detach each
+        // widget's pixmap into a copy of its own.
+        const QString key = QStringLiteral("PictureWidget:%1:%2x%3@%4")
                                 .arg(m_image.cacheKey())
                                 .arg(target.width())
-                                .arg(target.height());
+                                .arg(target.height())
+                                .arg(ratio);
         if (!QPixmapCache::find(key, &m_scaled)) {
             m_scaled = QPixmap::fromImage(
                 m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_scaled.setDevicePixelRatio(ratio);
             QPixmapCache::insert(key, m_scaled);
         }
-        m_scaled.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_scaled);
