@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // Figures for the three costs a user feels: how fast the program starts, how fast one slider
 // step reaches the screen, and what the colour arithmetic costs per call. Prints one table;
 // nothing here passes or fails.
 
-#include "circuit/designpixels.h"
-#include "circuit/messages.h"
+#include "app/designpixels.h"
+#include "app/messages.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
-#include "circuit/startup.h"
 #include "colour/colourmodel.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QApplication>

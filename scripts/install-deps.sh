@@ -1,8 +1,9 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Zarnov need, and only those missing.
 set -eu
 
-packages="cmake ninja-build g++ make qt6-base-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev"
+packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev"
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"
 fi

@@ -1,5 +1,6 @@
-#include "circuit/signalquit.h"
-#include "circuit/startup.h"
+// SPDX-License-Identifier: MIT
+#include "app/signalquit.h"
+#include "startup.h"
 
 #include <QApplication>
 

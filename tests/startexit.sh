@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts the real program in the folder that holds it and its files, lets it settle, asks it to
 # stop as a session does at logout, and checks that it ended cleanly: exit status 0 and, in a
 # sanitizer build, no memory error or leak report on the way out.

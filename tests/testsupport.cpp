@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -64,4 +67,13 @@ QColor grabbedColour(QWidget* widget, const QPoint& point)
     const QImage image = widget->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor((QPointF(point) * ratio).toPoint());
+}
+
+void failOnQtWarnings()
+{
+    // The JPEG decoder's complaints come from the broken pictures the tests feed it on purpose.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("zarnov.warning=false\nqt.gui.imageio.jpeg.warning=false"));
+    // The offscreen platform says what it cannot do (raise a window, size hints); not ours.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
 }

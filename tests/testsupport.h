@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: a capture of the message boxes, a current directory with the
 // run-time files, and the controls looked up by name.
 #pragma once
 
-#include "circuit/messages.h"
+#include "app/messages.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,8 @@ public:
 // A fresh temporary directory made current, holding copies of the chosen run-time files.
 class DataDirectory {
 public:
-    explicit DataDirectory(
-        const QStringList& files = { "power_supply.jpg", "power_supply2.jpg", "help.txt" });
+    explicit DataDirectory(const QStringList& files = { QStringLiteral("power_supply.jpg"),
+                               QStringLiteral("power_supply2.jpg"), QStringLiteral("help.txt") });
     ~DataDirectory();
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
@@ -37,6 +38,10 @@ private:
 };
 
 QString sourceDataFile(const QString& name);
+
+// Makes any warning Qt logs fail the running test function; call it from init(). The program's
+// own error reports, which the tests provoke on purpose, are captured as messages instead.
+void failOnQtWarnings();
 
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);

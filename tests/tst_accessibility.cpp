@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard and screen-reader access: the standard shortcuts, and what assistive technology reads
 // from the controls, through Qt's accessibility interfaces, as the circuit changes.
 
@@ -6,8 +7,8 @@
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
-#include "circuit/startup.h"
 #include "help/help.h"
+#include "startup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -54,6 +55,7 @@ private:
 
 void TestAccessibility::init()
 {
+    failOnQtWarnings();
     m_data = std::make_unique<DataDirectory>();
     m_capture = std::make_unique<MessageCapture>();
     m_windows = startZarnov();
@@ -113,21 +115,23 @@ void TestAccessibility::valuesFollowTheCircuit_data()
     QTest::newRow("at start") << QStringList() << 0 << ""
                               << "open"
                               << "off";
-    QTest::newRow("red, switch open") << QStringList { "mSimulationResetRed" } << 10000 << ""
-                                      << "open"
+    QTest::newRow("red, switch open") << QStringList { QStringLiteral("mSimulationResetRed") }
+                                      << 10000 << QStringLiteral("") << "open"
                                       << "off";
     QTest::newRow("red, switch closed")
-        << QStringList { "mSimulationResetRed", "switch" } << 10000 << "255"
-        << "closed"
+        << QStringList { QStringLiteral("mSimulationResetRed"), QStringLiteral("switch") } << 10000
+        << QStringLiteral("255") << "closed"
         << "red 255, green 0, blue 0: red";
-    QTest::newRow("all on in hexadecimal")
-        << QStringList { "mOptionsRGBHex", "switch", "mSimulationResetAllOn" } << 10000 << "FF"
-        << "closed"
-        << "red 255, green 255, blue 255: white";
-    QTest::newRow("unnamed colour") << QStringList { "switch", "set 4000" } << 4000 << "102"
-                                    << "closed"
-                                    << "red 102, green 0, blue 0";
-    QTest::newRow("opened again") << QStringList { "switch", "mSimulationResetRed", "switch" }
+    QTest::newRow("all on in hexadecimal") << QStringList { QStringLiteral("mOptionsRGBHex"),
+        QStringLiteral("switch"), QStringLiteral("mSimulationResetAllOn") }
+                                           << 10000 << QStringLiteral("FF") << "closed"
+                                           << "red 255, green 255, blue 255: white";
+    QTest::newRow("unnamed colour")
+        << QStringList { QStringLiteral("switch"), QStringLiteral("set 4000") } << 4000
+        << QStringLiteral("102") << "closed"
+        << "red 102, green 0, blue 0";
+    QTest::newRow("opened again") << QStringList { QStringLiteral("switch"),
+        QStringLiteral("mSimulationResetRed"), QStringLiteral("switch") }
                                   << 10000 << ""
                                   << "open"
                                   << "off";

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "circuit/designpixels.h"
+#include "app/designpixels.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -136,6 +137,7 @@ private:
 
 void TestBoard::init()
 {
+    failOnQtWarnings();
     m_capture = std::make_unique<MessageCapture>();
     m_window = std::make_unique<TfZarnov>();
     m_window->show();

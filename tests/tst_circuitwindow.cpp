@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "circuit/designpixels.h"
+#include "app/designpixels.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -44,6 +45,7 @@ private:
 
 void TestCircuitWindow::init()
 {
+    failOnQtWarnings();
     m_capture = std::make_unique<MessageCapture>();
     m_window = std::make_unique<TfZarnov>();
     m_window->show();
@@ -53,7 +55,8 @@ void TestCircuitWindow::init()
 void TestCircuitWindow::cleanup()
 {
     m_window.reset();
-    QVERIFY2(m_capture->messages.isEmpty(), qPrintable(m_capture->errors().join('\n')));
+    QVERIFY2(
+        m_capture->messages.isEmpty(), qPrintable(m_capture->errors().join(QLatin1Char('\n'))));
     m_capture.reset();
 }
 
@@ -103,42 +106,43 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
     QStringList seen;
     std::function<void(QMenu*, int)> walk = [&](QMenu* menu, int depth) {
         for (QAction* action : menu->actions()) {
-            QString line
-                = QString(depth * 2, ' ') + action->objectName() + " \"" + action->text() + "\"";
+            QString line = QString(depth * 2, QLatin1Char(' ')) + action->objectName()
+                + QStringLiteral(" \"") + action->text() + QStringLiteral("\"");
             if (action->isCheckable())
-                line += action->isChecked() ? " [x]" : " [ ]";
+                line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
             seen.append(line);
             if (action->menu())
                 walk(action->menu(), depth + 1);
         }
     };
     for (QAction* top : m_window->menuBar()->actions()) {
-        seen.append(top->menu()->objectName() + " \"" + top->text() + "\"");
+        seen.append(
+            top->menu()->objectName() + QStringLiteral(" \"") + top->text() + QStringLiteral("\""));
         walk(top->menu(), 1);
     }
     const QStringList expected = {
-        "mSimulation \"Simulation\"",
-        "  mSimulationResetAllOff \"Reset all off\"",
-        "  mSimulationResetAllOn \"Reset all on\"",
-        "  mSimulationResetRed \"Reset red\"",
-        "  mSimulationResetGreen \"Reset green\"",
-        "  mSimulationResetBlue \"Reset blue\"",
-        "  mSimulationExit \"Exit\"",
-        "mOptions \"Options\"",
-        "   \"RGB LED type\"",
-        "    mOptionsLedCathode \"Common cathode\" [x]",
-        "    mOptionsLedAnode \"Common anode\" [ ]",
-        "   \"RGB values display\"",
-        "    mOptionsRGBDec \"Decimal\" [x]",
-        "    mOptionsRGBHex \"Hexadecimal\" [ ]",
-        "  mOptionsNoBrightness \"Disable LED brightness\" [x]",
-        "mHelp \"Help\"",
-        "  mHelpHelp \"Help\"",
-        "  mHelpAbout \"About\"",
+        QStringLiteral("mSimulation \"Simulation\""),
+        QStringLiteral("  mSimulationResetAllOff \"Reset all off\""),
+        QStringLiteral("  mSimulationResetAllOn \"Reset all on\""),
+        QStringLiteral("  mSimulationResetRed \"Reset red\""),
+        QStringLiteral("  mSimulationResetGreen \"Reset green\""),
+        QStringLiteral("  mSimulationResetBlue \"Reset blue\""),
+        QStringLiteral("  mSimulationExit \"Exit\""),
+        QStringLiteral("mOptions \"Options\""),
+        QStringLiteral("   \"RGB LED type\""),
+        QStringLiteral("    mOptionsLedCathode \"Common cathode\" [x]"),
+        QStringLiteral("    mOptionsLedAnode \"Common anode\" [ ]"),
+        QStringLiteral("   \"RGB values display\""),
+        QStringLiteral("    mOptionsRGBDec \"Decimal\" [x]"),
+        QStringLiteral("    mOptionsRGBHex \"Hexadecimal\" [ ]"),
+        QStringLiteral("  mOptionsNoBrightness \"Disable LED brightness\" [x]"),
+        QStringLiteral("mHelp \"Help\""),
+        QStringLiteral("  mHelpHelp \"Help\""),
+        QStringLiteral("  mHelpAbout \"About\""),
     };
     QCOMPARE(seen, expected);
-    QVERIFY(m_window->findChild<QMenu*>("mOptionsLed"));
-    QVERIFY(m_window->findChild<QMenu*>("mOptionsRGB"));
+    QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mOptionsLed")));
+    QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mOptionsRGB")));
 }
 
 void TestCircuitWindow::switchClicksMoveTheLever_data()
@@ -185,37 +189,45 @@ void TestCircuitWindow::display_data()
 
     const QColor off;
     QTest::newRow("open: only the pot boxes change")
-        << false << false << false << QList<int> { 10000, 0, 0 } << QStringList { "", "", "" }
+        << false << false << false << QList<int> { 10000, 0, 0 }
+        << QStringList { QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }
         << " LED is off " << off << int(Qt::SolidPattern);
     QTest::newRow("closed at zero: black solid")
-        << true << false << false << QList<int> { 0, 0, 0 } << QStringList { "0", "0", "0" }
+        << true << false << false << QList<int> { 0, 0, 0 }
+        << QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }
         << " LED color = black " << QColor(0, 0, 0) << int(Qt::SolidPattern);
     QTest::newRow("zero with brightness: single hatch")
-        << true << false << true << QList<int> { 0, 0, 0 } << QStringList { "0", "0", "0" }
+        << true << false << true << QList<int> { 0, 0, 0 }
+        << QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }
         << " LED color = black " << QColor(0, 0, 0) << int(Qt::BDiagPattern);
     QTest::newRow("3000 each: cross-hatch, no name")
         << true << false << true << QList<int> { 3000, 3000, 3000 }
-        << QStringList { "76", "76", "76" } << "" << QColor(76, 76, 76)
-        << int(Qt::DiagCrossPattern);
+        << QStringList { QStringLiteral("76"), QStringLiteral("76"), QStringLiteral("76") }
+        << QStringLiteral("") << QColor(76, 76, 76) << int(Qt::DiagCrossPattern);
     QTest::newRow("4000 red: solid")
-        << true << false << true << QList<int> { 4000, 0, 0 } << QStringList { "102", "0", "0" }
-        << "" << QColor(102, 0, 0) << int(Qt::SolidPattern);
+        << true << false << true << QList<int> { 4000, 0, 0 }
+        << QStringList { QStringLiteral("102"), QStringLiteral("0"), QStringLiteral("0") } << ""
+        << QColor(102, 0, 0) << int(Qt::SolidPattern);
     QTest::newRow("red in decimal")
-        << true << false << false << QList<int> { 10000, 0, 0 } << QStringList { "255", "0", "0" }
+        << true << false << false << QList<int> { 10000, 0, 0 }
+        << QStringList { QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("0") }
         << " LED color = red " << QColor(255, 0, 0) << int(Qt::SolidPattern);
     QTest::newRow("red in hexadecimal")
-        << true << true << false << QList<int> { 10000, 0, 0 } << QStringList { "FF", "00", "00" }
+        << true << true << false << QList<int> { 10000, 0, 0 }
+        << QStringList { QStringLiteral("FF"), QStringLiteral("00"), QStringLiteral("00") }
         << " LED color = red " << QColor(255, 0, 0) << int(Qt::SolidPattern);
     QTest::newRow("100 200 300: unnamed")
-        << true << false << false << QList<int> { 100, 200, 300 } << QStringList { "3", "5", "8" }
-        << "" << QColor(3, 5, 8) << int(Qt::SolidPattern);
+        << true << false << false << QList<int> { 100, 200, 300 }
+        << QStringList { QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("8") } << ""
+        << QColor(3, 5, 8) << int(Qt::SolidPattern);
     QTest::newRow("green 3000 in hexadecimal")
-        << true << true << false << QList<int> { 0, 3000, 0 } << QStringList { "00", "4C", "00" }
-        << "" << QColor(0, 76, 0) << int(Qt::SolidPattern);
+        << true << true << false << QList<int> { 0, 3000, 0 }
+        << QStringList { QStringLiteral("00"), QStringLiteral("4C"), QStringLiteral("00") } << ""
+        << QColor(0, 76, 0) << int(Qt::SolidPattern);
     QTest::newRow("blue and red: magenta")
         << true << true << false << QList<int> { 10000, 0, 10000 }
-        << QStringList { "FF", "00", "FF" } << " LED color = magenta " << QColor(255, 0, 255)
-        << int(Qt::SolidPattern);
+        << QStringList { QStringLiteral("FF"), QStringLiteral("00"), QStringLiteral("FF") }
+        << QStringLiteral(" LED color = magenta ") << QColor(255, 0, 255) << int(Qt::SolidPattern);
 }
 
 void TestCircuitWindow::display()

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "circuit/designpixels.h"
+#include "app/designpixels.h"
 #include "circuit/rgbled.h"
-#include "circuit/startup.h"
 #include "help/help.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -43,6 +44,7 @@ private:
 
 void TestHelp::init()
 {
+    failOnQtWarnings();
     m_data = std::make_unique<DataDirectory>();
     m_capture = std::make_unique<MessageCapture>();
 }
@@ -94,7 +96,7 @@ void TestHelp::helpTogglesAndKeepsItsText()
     QVERIFY(!fHelp->isVisible());
 
     // The file is read once: a change on disk does not show.
-    m_data->write("help.txt", "something else");
+    m_data->write(QStringLiteral("help.txt"), "something else");
     help->trigger();
     QVERIFY(fHelp->isVisible());
     QCOMPARE(shownText(), text);
@@ -114,7 +116,7 @@ void TestHelp::textCannotBeEdited()
     m_windows.main->mHelpHelp->trigger();
     const QString text = shownText();
     QTest::mouseClick(fHelp->Memo1->viewport(), Qt::LeftButton);
-    QTest::keyClicks(fHelp->Memo1, "typed");
+    QTest::keyClicks(fHelp->Memo1, QStringLiteral("typed"));
     QTest::keyClick(fHelp->Memo1, Qt::Key_Backspace);
     QTest::keyClick(fHelp->Memo1, Qt::Key_Delete);
     QVERIFY(fHelp->Memo1->isReadOnly());
@@ -126,7 +128,7 @@ void TestHelp::scrollBarOnlyForLongText_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("scrollBar");
 
-    QFile shipped(sourceDataFile("help.txt"));
+    QFile shipped(sourceDataFile(QStringLiteral("help.txt")));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     QTest::newRow("the shipped help") << shipped.readAll() << true;
     QTest::newRow("two short lines") << QByteArray("First line.\nSecond line.\n") << false;
@@ -137,7 +139,7 @@ void TestHelp::scrollBarOnlyForLongText()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, scrollBar);
-    m_data->write("help.txt", content);
+    m_data->write(QStringLiteral("help.txt"), content);
     m_windows = startZarnov();
     m_windows.main->mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
@@ -146,20 +148,21 @@ void TestHelp::scrollBarOnlyForLongText()
 
 void TestHelp::textIsReadAsUtf8Lines()
 {
-    m_data->write("help.txt", "Ohm: \xCE\xA9\r\nbad byte: \xFF.\rlast\n");
+    m_data->write(QStringLiteral("help.txt"), "Ohm: \xCE\xA9\r\nbad byte: \xFF.\rlast\n");
     m_windows = startZarnov();
     QVERIFY(m_capture->messages.isEmpty());
-    QCOMPARE(shownText().split('\n'),
+    QCOMPARE(shownText().split(QLatin1Char('\n')),
         QStringList({ QStringLiteral("Ohm: \u03A9"), QStringLiteral("bad byte: \uFFFD."),
             QStringLiteral("last") }));
 }
 
 void TestHelp::missingHelpFileAtStartUp()
 {
-    m_data->remove("help.txt");
+    m_data->remove(QStringLiteral("help.txt"));
     m_windows = startZarnov();
     QCOMPARE(m_capture->errors(),
-        QStringList({ "Unable to open file \"help.txt\": No such file or directory" }));
+        QStringList(
+            { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") }));
     QVERIFY(m_windows.main->isVisible());
     QVERIFY(fHelp);
     m_windows.main->mHelpHelp->trigger();

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "circuit/datafiles.h"
+#include "app/datafiles.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -49,6 +50,7 @@ private:
 
 void TestPresets::init()
 {
+    failOnQtWarnings();
     m_data = std::make_unique<DataDirectory>();
     m_capture = std::make_unique<MessageCapture>();
     m_window = std::make_unique<TfZarnov>();
@@ -89,18 +91,27 @@ void TestPresets::presets_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("label");
 
-    const QStringList none { "", "", "" };
+    const QStringList none { QStringLiteral(""), QStringLiteral(""), QStringLiteral("") };
     QTest::newRow("red, closed") << "mSimulationResetRed" << true << QList<int> { 10000, 0, 0 }
-                                 << QStringList { "255", "0", "0" } << " LED color = red ";
-    QTest::newRow("green, closed") << "mSimulationResetGreen" << true << QList<int> { 0, 10000, 0 }
-                                   << QStringList { "0", "255", "0" } << " LED color = lime ";
+                                 << QStringList { QStringLiteral("255"), QStringLiteral("0"),
+                                        QStringLiteral("0") }
+                                 << QStringLiteral(" LED color = red ");
+    QTest::newRow("green, closed")
+        << "mSimulationResetGreen" << true << QList<int> { 0, 10000, 0 }
+        << QStringList { QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("0") }
+        << QStringLiteral(" LED color = lime ");
     QTest::newRow("blue, closed") << "mSimulationResetBlue" << true << QList<int> { 0, 0, 10000 }
-                                  << QStringList { "0", "0", "255" } << " LED color = blue ";
+                                  << QStringList { QStringLiteral("0"), QStringLiteral("0"),
+                                         QStringLiteral("255") }
+                                  << QStringLiteral(" LED color = blue ");
     QTest::newRow("all on, closed")
         << "mSimulationResetAllOn" << true << QList<int> { 10000, 10000, 10000 }
-        << QStringList { "255", "255", "255" } << " LED color = white ";
-    QTest::newRow("all off, closed") << "mSimulationResetAllOff" << true << QList<int> { 0, 0, 0 }
-                                     << QStringList { "0", "0", "0" } << " LED color = black ";
+        << QStringList { QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255") }
+        << QStringLiteral(" LED color = white ");
+    QTest::newRow("all off, closed")
+        << "mSimulationResetAllOff" << true << QList<int> { 0, 0, 0 }
+        << QStringList { QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }
+        << QStringLiteral(" LED color = black ");
     QTest::newRow("blue, open") << "mSimulationResetBlue" << false << QList<int> { 0, 0, 10000 }
                                 << none << " LED is off ";
     QTest::newRow("all on, open") << "mSimulationResetAllOn" << false
@@ -151,17 +162,23 @@ void TestPresets::ledType_data()
     QTest::addColumn<bool>("anode");
 
     QTest::newRow("anode from a lit red LED")
-        << QStringList { "mSimulationResetRed", "switch", "mOptionsLedAnode" } << true;
+        << QStringList { QStringLiteral("mSimulationResetRed"), QStringLiteral("switch"),
+               QStringLiteral("mOptionsLedAnode") }
+        << true;
     QTest::newRow("anode with the sliders already at 0")
-        << QStringList { "switch", "mOptionsLedAnode" } << true;
-    QTest::newRow("anode twice") << QStringList { "mOptionsLedAnode", "mSimulationResetAllOn",
-        "switch", "mOptionsLedAnode" }
+        << QStringList { QStringLiteral("switch"), QStringLiteral("mOptionsLedAnode") } << true;
+    QTest::newRow("anode twice") << QStringList { QStringLiteral("mOptionsLedAnode"),
+        QStringLiteral("mSimulationResetAllOn"), QStringLiteral("switch"),
+        QStringLiteral("mOptionsLedAnode") }
                                  << true;
-    QTest::newRow("back to cathode") << QStringList { "mOptionsLedAnode", "mSimulationResetGreen",
-        "switch", "mOptionsLedCathode" }
+    QTest::newRow("back to cathode") << QStringList { QStringLiteral("mOptionsLedAnode"),
+        QStringLiteral("mSimulationResetGreen"), QStringLiteral("switch"),
+        QStringLiteral("mOptionsLedCathode") }
                                      << false;
     QTest::newRow("cathode again from the start")
-        << QStringList { "mSimulationResetBlue", "switch", "mOptionsLedCathode" } << false;
+        << QStringList { QStringLiteral("mSimulationResetBlue"), QStringLiteral("switch"),
+               QStringLiteral("mOptionsLedCathode") }
+        << false;
 }
 
 void TestPresets::ledType()
@@ -170,8 +187,8 @@ void TestPresets::ledType()
     QFETCH(bool, anode);
     TfZarnov& w = *m_window;
 
-    const QImage cathodePicture = loadPicture("power_supply.jpg");
-    const QImage anodePicture = loadPicture("power_supply2.jpg");
+    const QImage cathodePicture = loadPicture(QStringLiteral("power_supply.jpg"));
+    const QImage anodePicture = loadPicture(QStringLiteral("power_supply2.jpg"));
     QVERIFY(cathodePicture != anodePicture);
 
     for (const QString& item : items) {
@@ -210,7 +227,7 @@ void TestPresets::ledType()
     QVERIFY(!w.Switch.Closed);
     QCOMPARE(pots(), QList<int>({ 0, 0, 0 }));
     QCOMPARE(w.edPot1->text(), QStringLiteral("0"));
-    QCOMPARE(values(), QStringList({ "", "", "" }));
+    QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
     QCOMPARE(w.shLed->brushColor(), w.formColor());
@@ -224,30 +241,35 @@ void TestPresets::displayOptionsShowAtNextRefresh()
     w.tbPot1->setValue(1000);
     w.tbPot2->setValue(1000);
     w.tbPot3->setValue(1000);
-    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("26"), QStringLiteral("26"), QStringLiteral("26") }));
     QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
 
-    action("mOptionsRGBHex")->trigger();
-    action("mOptionsNoBrightness")->trigger();
+    action(QStringLiteral("mOptionsRGBHex"))->trigger();
+    action(QStringLiteral("mOptionsNoBrightness"))->trigger();
     QVERIFY(w.mOptionsRGBHex->isChecked());
     QVERIFY(!w.mOptionsRGBDec->isChecked());
     QVERIFY(!w.mOptionsNoBrightness->isChecked());
-    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("26"), QStringLiteral("26"), QStringLiteral("26") }));
     QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
 
     w.tbPot3->setValue(1010);
-    QCOMPARE(values(), QStringList({ "1A", "1A", "1A" }));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("1A"), QStringLiteral("1A"), QStringLiteral("1A") }));
     QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
 
     // Choosing what is already chosen keeps it; the next refresh goes back to decimal.
-    action("mOptionsRGBHex")->trigger();
+    action(QStringLiteral("mOptionsRGBHex"))->trigger();
     QVERIFY(w.mOptionsRGBHex->isChecked());
-    action("mOptionsRGBDec")->trigger();
-    action("mOptionsNoBrightness")->trigger();
-    QCOMPARE(values(), QStringList({ "1A", "1A", "1A" }));
+    action(QStringLiteral("mOptionsRGBDec"))->trigger();
+    action(QStringLiteral("mOptionsNoBrightness"))->trigger();
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("1A"), QStringLiteral("1A"), QStringLiteral("1A") }));
     w.imSwitchClick();
     w.imSwitchClick();
-    QCOMPARE(values(), QStringList({ "26", "26", "26" }));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("26"), QStringLiteral("26"), QStringLiteral("26") }));
     QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
 }
 
@@ -256,7 +278,7 @@ void TestPresets::pictureFileErrors_data()
     QTest::addColumn<QByteArray>("content"); // empty with isNull: missing; "<dir>": a directory
     QTest::addColumn<QString>("error");
 
-    QFile good(sourceDataFile("power_supply.jpg"));
+    QFile good(sourceDataFile(QStringLiteral("power_supply.jpg")));
     QVERIFY(good.open(QIODevice::ReadOnly));
     const QByteArray jpeg = good.readAll();
     QImage png(20, 20, QImage::Format_RGB32);
@@ -293,46 +315,50 @@ void TestPresets::pictureFileErrors()
     TfZarnov& w = *m_window;
 
     w.imSwitchClick();
-    action("mOptionsRGBHex")->trigger();
+    action(QStringLiteral("mOptionsRGBHex"))->trigger();
     const QImage shownBefore = w.imPowerSupply1->image();
-    m_data->remove("power_supply.jpg");
+    m_data->remove(QStringLiteral("power_supply.jpg"));
     if (content == "<dir>")
-        QVERIFY(QDir(m_data->path()).mkdir("power_supply.jpg"));
+        QVERIFY(QDir(m_data->path()).mkdir(QStringLiteral("power_supply.jpg")));
     else if (!content.isNull())
-        m_data->write("power_supply.jpg", content);
+        m_data->write(QStringLiteral("power_supply.jpg"), content);
 
     // Nothing moves, so only the closing refresh could show the new hexadecimal choice.
-    action("mSimulationResetAllOff")->trigger();
+    action(QStringLiteral("mSimulationResetAllOff"))->trigger();
     QCOMPARE(m_capture->errors(), QStringList({ error }));
-    QCOMPARE(values(), QStringList({ "0", "0", "0" }));
+    QCOMPARE(
+        values(), QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }));
     QVERIFY(w.imPowerSupply1->image() == shownBefore);
 
     // Sliders that the preset moves have moved, and one report comes per preset.
-    action("mSimulationResetRed")->trigger();
+    action(QStringLiteral("mSimulationResetRed"))->trigger();
     QCOMPARE(m_capture->errors().size(), 2);
     QCOMPARE(pots(), QList<int>({ 10000, 0, 0 }));
     QCOMPARE(w.edPot1->text(), QStringLiteral("10000"));
-    QCOMPARE(values(), QStringList({ "FF", "00", "00" }));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("FF"), QStringLiteral("00"), QStringLiteral("00") }));
     QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
 
     // Still running and usable once the file is back.
-    m_data->restore("power_supply.jpg");
-    action("mSimulationResetGreen")->trigger();
+    m_data->restore(QStringLiteral("power_supply.jpg"));
+    action(QStringLiteral("mSimulationResetGreen"))->trigger();
     QCOMPARE(m_capture->errors().size(), 2);
-    QCOMPARE(values(), QStringList({ "00", "FF", "00" }));
-    QVERIFY(w.imPowerSupply1->image() == loadPicture("power_supply.jpg"));
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("00"), QStringLiteral("FF"), QStringLiteral("00") }));
+    QVERIFY(w.imPowerSupply1->image() == loadPicture(QStringLiteral("power_supply.jpg")));
 }
 
 void TestPresets::brokenFileInAnodeModeStopsHalfway()
 {
     TfZarnov& w = *m_window;
-    m_data->remove("power_supply2.jpg");
-    action("mSimulationResetAllOn")->trigger();
+    m_data->remove(QStringLiteral("power_supply2.jpg"));
+    action(QStringLiteral("mSimulationResetAllOn"))->trigger();
     w.imSwitchClick();
 
-    action("mOptionsLedAnode")->trigger();
+    action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors(),
-        QStringList({ "Unable to open file \"power_supply2.jpg\": No such file or directory" }));
+        QStringList({ QStringLiteral(
+            "Unable to open file \"power_supply2.jpg\": No such file or directory") }));
     // Done before the failing picture: check marks, switch, sliders and the three captions.
     QVERIFY(w.mOptionsLedAnode->isChecked());
     QVERIFY(!w.Switch.Closed);
@@ -344,8 +370,8 @@ void TestPresets::brokenFileInAnodeModeStopsHalfway()
     QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
     QCOMPARE(w.laT3->text(), QStringLiteral("8050"));
 
-    m_data->restore("power_supply2.jpg");
-    action("mOptionsLedAnode")->trigger();
+    m_data->restore(QStringLiteral("power_supply2.jpg"));
+    action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors().size(), 1);
     QCOMPARE(w.laT2->text(), QStringLiteral("8550"));
 }
@@ -356,13 +382,14 @@ void TestPresets::brokenFileStillShowsTheLedOff()
     // the switch has opened.
     TfZarnov& w = *m_window;
     w.imSwitchClick();
-    QCOMPARE(values(), QStringList({ "0", "0", "0" }));
-    m_data->remove("power_supply2.jpg");
+    QCOMPARE(
+        values(), QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }));
+    m_data->remove(QStringLiteral("power_supply2.jpg"));
 
-    action("mOptionsLedAnode")->trigger();
+    action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors().size(), 1);
     QVERIFY(!w.Switch.Closed);
-    QCOMPARE(values(), QStringList({ "", "", "" }));
+    QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(!w.laLedColor->isHidden());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
     QCOMPARE(w.shLed->brushColor(), w.formColor());
@@ -372,7 +399,8 @@ void TestPresets::brokenFileStillShowsTheLedOff()
 void TestPresets::exitEndsTheProgram()
 {
     // The real event loop must end by itself once Exit closes the window.
-    QTimer::singleShot(0, m_window.get(), [this] { action("mSimulationExit")->trigger(); });
+    QTimer::singleShot(
+        0, m_window.get(), [this] { action(QStringLiteral("mSimulationExit"))->trigger(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

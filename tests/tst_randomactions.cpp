@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random user actions on the real windows, with the display checked after each one.
 // The run is seeded: set ZARNOV_RANDOM_SEED to replay a failure, ZARNOV_RANDOM_ACTIONS to make it
 // longer.
 
 #include "testsupport.h"
 
-#include "circuit/designpixels.h"
+#include "app/designpixels.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
-#include "circuit/startup.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,12 +97,13 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
         return QStringLiteral("the display changed without a refresh");
 
     if (!w.Switch.Closed) {
-        if (now.boxes != QStringList({ "", "", "" }))
+        if (now.boxes
+            != QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }))
             return QStringLiteral("switch open, but the value boxes show %1")
-                .arg(now.boxes.join(' '));
+                .arg(now.boxes.join(QLatin1Char(' ')));
         if (!now.labelShown || now.label != QLatin1String(" LED is off "))
             return QStringLiteral("switch open, but the label %1 \"%2\"")
-                .arg(now.labelShown ? "reads" : "is hidden, with")
+                .arg(now.labelShown ? QStringLiteral("reads") : QStringLiteral("is hidden, with"))
                 .arg(now.label);
         if (now.fill != w.formColor())
             return QStringLiteral("switch open, but the LED is filled with %1")
@@ -119,7 +121,7 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
     const bool strict = check == Check::Strict;
     if (now.boxes != levelTexts(rgb, hex) && (strict || now.boxes != levelTexts(rgb, !hex))) {
         return QStringLiteral("the value boxes show %1 for the positions %2 %3 %4")
-            .arg(now.boxes.join(' '))
+            .arg(now.boxes.join(QLatin1Char(' ')))
             .arg(p1)
             .arg(p2)
             .arg(p3);
@@ -131,7 +133,8 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
         && (strict || now.style != toQtBrush(BrightnessPattern(p1, p2, p3, !noBrightness))))
         return QStringLiteral("the LED pattern is %1, not %2").arg(now.style).arg(style);
     if (const auto name = FindColorName(rgb)) {
-        const QString expected = QStringLiteral(" LED color = %1 ").arg(name->c_str());
+        const QString expected
+            = QStringLiteral(" LED color = %1 ").arg(QString::fromStdString(*name));
         if (!now.labelShown || now.label != expected)
             return QStringLiteral("the label should read \"%1\"").arg(expected);
     } else if (now.labelShown) {
@@ -281,6 +284,7 @@ QString TestRandomActions::act(Check& check)
 
 void TestRandomActions::randomSequence()
 {
+    failOnQtWarnings();
     bool given = false;
     const int seedValue = qEnvironmentVariableIntValue("ZARNOV_RANDOM_SEED", &given);
     const quint32 seed = given ? quint32(seedValue) : 20261222u;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 // Runs once at device pixel ratio 1 and once at 2: the layout in logical pixels must be the same,
 // with the extra device pixels only adding sharpness.
 #include "testsupport.h"
 
-#include "circuit/designpixels.h"
+#include "app/designpixels.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -32,6 +33,7 @@ private:
 
 void TestScaling::init()
 {
+    failOnQtWarnings();
     m_capture = std::make_unique<MessageCapture>();
     m_window = std::make_unique<TfZarnov>();
     m_window->show();
@@ -82,7 +84,7 @@ void TestScaling::fontsScale()
     QCOMPARE(m_window->laLed->font().pixelSize(), 14); // 18 design pixels
     QCOMPARE(m_window->laVoltage1->font().pixelSize(), 14); // 17
     QVERIFY(m_window->laVoltage1->font().bold());
-    auto* heading = m_window->centralWidget()->findChild<QLabel*>("StaticText1");
+    auto* heading = m_window->centralWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"));
     QCOMPARE(heading->font().pixelSize(), 16); // 20
 }
 

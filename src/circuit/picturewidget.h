@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture control: shows an image scaled to its own area, or nothing at all. When clickable it
 // takes every click in its area, also over the controls it lies above.
 #pragma once

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "rgbled.h"
 
+#include "app/datafiles.h"
+#include "app/designpixels.h"
+#include "app/messages.h"
+#include "circuit/picturewidget.h"
+#include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
-#include "datafiles.h"
-#include "designpixels.h"
 #include "help/help.h"
-#include "messages.h"
-#include "picturewidget.h"
-#include "shapewidget.h"
 
 #include <QAction>
 #include <QHash>

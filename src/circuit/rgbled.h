@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The circuit window: the schematic of the colour-mixing circuit, its menu, the three pots, the
 // switch S and the LED, and the routines that run the simulation on it.
 #pragma once

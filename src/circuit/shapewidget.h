@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A filled rectangle or circle with an outline: the wires, dots, board, switch lever and LED.
 #pragma once
 

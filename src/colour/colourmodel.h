@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of the simulated circuit: pot positions to channel levels, their texts, the
 // packed colour value, the low-brightness fill pattern and the colour's name. Plain C++ so it
 // can be built and tested without any user interface.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "help.h"
 
-#include "circuit/datafiles.h"
-#include "circuit/designpixels.h"
-#include "circuit/messages.h"
+#include "app/datafiles.h"
+#include "app/designpixels.h"
+#include "app/messages.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

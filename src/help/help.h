@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help window, shown beside the circuit, and the text of the About message.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Checks of an installed Zarnov tree.
 # Usage: installed.sh STEP PREFIX, with BINDIR, DATADIR (relative to PREFIX), APP_ID and, for
 # some steps, more settings in the environment:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build's CPack configuration into OUTPUT_DIR and checks it.
 # Usage: package.sh CPACK CPACK_CONFIG CONFIG OUTPUT_DIR, with VERSION, APP_ID and the package's
 # BINARY and DATA_DIR (absolute, as installed from the package) in the environment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the program icon, an RGB LED, as PNG files of the given sizes. The shapes are those of
 // packaging/org.zarnov.Zarnov.svg: Qt renders SVG only through QtSvg, which we do not depend on.
 

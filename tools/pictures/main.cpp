@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the schematic pictures that the window shows, so they can be regenerated at any time.
 
 #include <QDir>
@@ -172,7 +173,6 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     ok &= save(cathode, assets.filePath(QStringLiteral("driver_cathode.png")));
-    ok &= save(anode, assets.filePath(QStringLiteral("driver_anode.png")));
     ok &= save(drawResistor220(), assets.filePath(QStringLiteral("resistor_220.png")));
     ok &= save(drawRgbLed(), assets.filePath(QStringLiteral("rgb_led.png")));
     ok &= save(cathode, data.filePath(QStringLiteral("power_supply.jpg")), 95);

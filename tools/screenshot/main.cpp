@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // Makes the README's picture of the program: the real window, offscreen, after the switch is
 // closed and the "Reset red" preset has run.
 // Usage: screenshot OUTPUT.png (run where the program's run-time files are)
 
-#include "circuit/messages.h"
+#include "app/messages.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
-#include "circuit/startup.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout is designed at 120 pixels per inch; everything the program places or sizes goes
 // through these functions so that the whole window scales as one.
 #pragma once

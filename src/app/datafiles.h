@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the run-time files. Each function either returns the whole content or throws a
 // FileError whose text names the file and says what went wrong.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way the program tells the user something in a box: failed file operations and the
 // About text. Tests install a sink so that no modal box ever waits for a click.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ends the event loop cleanly when the session or a terminal asks the program to stop (SIGTERM,
 // SIGINT), so that windows are closed and everything is freed as after "Exit".
 #pragma once

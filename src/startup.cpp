@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/messages.h"
+#include "circuit/rgbled.h"
 #include "help/help.h"
-#include "messages.h"
-#include "rgbled.h"
 
 ZarnovWindows::ZarnovWindows() = default;
 ZarnovWindows::~ZarnovWindows() = default;

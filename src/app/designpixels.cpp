@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "designpixels.h"
 
 #include <QGuiApplication>

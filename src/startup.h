@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up sequence after the application object exists: the circuit window, shown, then
 // the hidden help window. The program's main and the start-up benchmark both run this.
 #pragma once

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "messages.h"
 
+#include "app/logging.h"
+
 #include <QApplication>
-#include <QDebug>
 #include <QMessageBox>
 
 namespace {
@@ -40,7 +42,7 @@ void reportError(const QString& text)
 {
     // Also in the log: a program started from a menu has no one watching its box at times, and a
     // teacher sorting out a broken installation looks there.
-    qWarning().noquote() << "zarnov:" << text;
+    qCWarning(lcZarnov).noquote() << text;
     showMessage({ MessageKind::Error, QStringLiteral("Error"), text });
 }
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "datafiles.h"
 
-#include "messages.h"
+#include "app/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
