@@ -114,10 +114,10 @@ void TestAccessibility::valuesFollowTheCircuit_data()
 
     QTest::newRow("at start") << QStringList() << 0 << ""
                               << "open"
-                              << "off";
+                              << "LED off";
     QTest::newRow("red, switch open") << QStringList { QStringLiteral("mSimulationResetRed") }
                                       << 10000 << QStringLiteral("") << "open"
-                                      << "off";
+                                      << "LED off";
     QTest::newRow("red, switch closed")
         << QStringList { QStringLiteral("mSimulationResetRed"), QStringLiteral("switch") } << 10000
         << QStringLiteral("255") << "closed"
@@ -134,7 +134,7 @@ void TestAccessibility::valuesFollowTheCircuit_data()
         QStringLiteral("mSimulationResetRed"), QStringLiteral("switch") }
                                   << 10000 << ""
                                   << "open"
-                                  << "off";
+                                  << "LED off";
 }
 
 void TestAccessibility::valuesFollowTheCircuit()

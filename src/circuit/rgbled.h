@@ -107,24 +107,22 @@ public:
     QColor formColor() const;
     // Sets a label's text and fits its width to it, as an auto-sized label does.
     static void setAutoSizedText(QLabel* label, const QString& text);
+    // Sets a label's caption, widening the label where the font needs more than its layout width.
+    static void setCaption(QLabel* label, const QString& caption);
+    // Replaces the first occurrence of one text in a label's caption; no occurrence, no change.
+    static void replaceFirst(QLabel* label, const QString& from, const QString& to);
 
 private:
     void switchLedType(const QString& ledType);
     void describeControls();
     void createActions();
     void createMenus();
-    void createControls();
 
     QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
         bool checkable = false, bool checked = false);
-    QLabel* createLabel(const char* name, int left, int top, int width, int height,
-        const QString& caption, int fontHeight = 18, bool bold = false);
-    ShapeWidget* createWire(const char* name, int left, int top, int width, int height);
-    ShapeWidget* createDot(const char* name, int left, int top);
-    PictureWidget* createPicture(
-        const char* name, int left, int top, int width, int height, const QString& resource);
-    QSlider* createPot(const char* name, int top, void (TfZarnov::*handler)());
-    QLineEdit* createValueBox(const char* name, int left, int top, const QString& text);
+    // Builds the board from its table; defined beside the table.
+    void createControls();
+    void connectControls();
 
     QWidget* m_board = nullptr;
     QMenu* mSimulation = nullptr;

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+#include "rgbledboard.h"
+
+#include "app/designpixels.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "circuit/shapewidget.h"
+#include "colour/colourmodel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+using K = BoardKind;
+
+const std::array<BoardControl, BoardControlCount> BoardControls = { {
+    { K::Board, "Shape22", 10, 56, 1192, 600 },
+    { K::StaticText, "StaticText1", 10, 10, 486, 29, "Electronics simulation: Simple Quorvel.", 20,
+        true },
+    { K::Wire, "Shape1", 25, 229, 4, 415 },
+    { K::Wire, "Shape2", 270, 72, 868, 4 },
+    { K::Picture, "imPowerSupply1", 80, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Wire, "Shape3", 25, 229, 55, 4 },
+    { K::Wire, "Shape4", 270, 72, 4, 40 },
+    { K::Picture, "imPowerSupply2", 455, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Wire, "Shape5", 400, 229, 55, 4 },
+    { K::Wire, "Shape6", 645, 72, 4, 40 },
+    { K::Picture, "imPowerSupply3", 830, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Wire, "Shape7", 775, 229, 55, 4 },
+    { K::Wire, "Shape8", 1020, 72, 4, 40 },
+    { K::Wire, "Shape9", 25, 290, 752, 4 },
+    { K::Wire, "Shape10", 400, 229, 4, 64 },
+    { K::Wire, "Shape11", 775, 229, 4, 64 },
+    { K::Dot, "Shape12", 20, 284, 15, 15 },
+    { K::Dot, "Shape13", 395, 284, 15, 15 },
+    { K::Dot, "Shape14", 639, 66, 15, 15 },
+    { K::Dot, "Shape15", 1014, 66, 15, 15 },
+    { K::Wire, "Shape16", 270, 270, 4, 44 },
+    { K::Wire, "Shape17", 645, 270, 4, 44 },
+    { K::Wire, "Shape18", 1020, 270, 4, 44 },
+    { K::Picture, "Image7", 255, 314, 35, 77, ":/resistor_220.png" },
+    { K::Picture, "Image8", 630, 314, 35, 77, ":/resistor_220.png" },
+    { K::Picture, "Image9", 1005, 314, 35, 77, ":/resistor_220.png" },
+    { K::Picture, "Image11", 598, 452, 101, 123, ":/rgb_led.png" },
+    { K::Wire, "Shape23", 645, 389, 4, 78 },
+    { K::Wire, "Shape29", 645, 560, 4, 84 },
+    { K::Wire, "Shape19", 270, 389, 4, 24 },
+    { K::Wire, "Shape20", 1020, 389, 4, 24 },
+    { K::Wire, "Shape24", 626, 413, 4, 58 },
+    { K::Wire, "Shape28", 664, 413, 4, 58 },
+    { K::Wire, "Shape30", 270, 413, 356, 4 },
+    { K::Wire, "Shape40", 664, 413, 359, 4 },
+    { K::Wire, "Shape21", 25, 640, 1033, 4 },
+    { K::Label, "laVoltage1", 1146, 61, 33, 23, "+5V", 17, true },
+    { K::Label, "laVoltage2", 1146, 630, 38, 23, "GND", 17, true },
+    { K::Wire, "shSwitchH", 1054, 616, 40, 10 },
+    { K::Wire, "shSwitchV", 1069, 600, 10, 20 },
+    { K::Wire, "Shape32", 1088, 640, 50, 4 },
+    { K::Dot, "Shape41", 1056, 634, 15, 15 },
+    { K::Dot, "Shape42", 1081, 634, 15, 15 },
+    { K::ClickArea, "imSwitch", 1050, 596, 48, 34 },
+    { K::Led, "shLed", 625, 489, 50, 50 },
+    { K::Slider, "tbPot1", 40, 672, 1000, 31 },
+    { K::Slider, "tbPot2", 40, 724, 1000, 31 },
+    { K::Slider, "tbPot3", 40, 776, 1000, 31 },
+    { K::Label, "laPot1", 10, 676, 20, 25, "P1" },
+    { K::Label, "laPot2", 10, 728, 20, 25, "P2" },
+    { K::Label, "laPot3", 10, 780, 20, 25, "P3" },
+    { K::ValueBox, "edPot1", 1048, 672, 65, 33, "0" },
+    { K::ValueBox, "edPot2", 1048, 724, 65, 33, "0" },
+    { K::ValueBox, "edPot3", 1048, 776, 65, 33, "0" },
+    { K::ValueBox, "edRed", 1137, 672, 65, 33 },
+    { K::ValueBox, "edGreen", 1137, 724, 65, 33 },
+    { K::ValueBox, "edBlue", 1137, 776, 65, 33 },
+    { K::Label, "Label3", 211, 89, 38, 25, "1 kΩ" },
+    { K::Label, "Label4", 586, 89, 38, 25, "1 kΩ" },
+    { K::Label, "Label5", 960, 89, 38, 25, "1 kΩ" },
+    { K::Label, "Label6", 290, 338, 49, 25, "220 Ω" },
+    { K::Label, "Label7", 665, 338, 49, 25, "220 Ω" },
+    { K::Label, "Label8", 955, 338, 49, 25, "220 Ω" },
+    { K::Label, "laT3", 1032, 260, 40, 25, "8050" },
+    { K::Label, "laT2", 656, 260, 40, 25, "8050" },
+    { K::Label, "laT1", 282, 260, 40, 25, "8050" },
+    { K::Label, "laP1", 102, 184, 20, 25, "P1" },
+    { K::Label, "laP2", 477, 184, 20, 25, "P2" },
+    { K::Label, "laP3", 852, 184, 20, 25, "P3" },
+    { K::Label, "Label12", 110, 242, 48, 25, "10 kΩ" },
+    { K::Label, "Label13", 485, 242, 48, 25, "10 kΩ" },
+    { K::Label, "Label14", 861, 242, 48, 25, "10 kΩ" },
+    { K::Label, "Label15", 1104, 601, 10, 25, "S" },
+    { K::Label, "laLed", 656, 561, 217, 25, "Common cathode RGB LED" },
+    { K::ColourLabel, "laLedColor", 700, 501, 85, 25, " LED is off " },
+    // The junction dots come last so that they cover the wires and pictures they join.
+    { K::Dot, "Shape45", 544, 224, 15, 15 },
+    { K::Dot, "Shape43", 920, 224, 15, 15 },
+    { K::Dot, "Shape44", 168, 224, 15, 15 },
+    { K::Dot, "Shape31", 87, 224, 15, 15 },
+    { K::Dot, "Shape25", 264, 119, 15, 15 },
+    { K::Dot, "Shape33", 462, 224, 15, 15 },
+    { K::Dot, "Shape26", 639, 119, 15, 15 },
+    { K::Dot, "Shape34", 837, 224, 15, 15 },
+    { K::Dot, "Shape27", 1014, 119, 15, 15 },
+    { K::Dot, "Shape46", 639, 634, 15, 15 },
+} };
+
+namespace {
+
+QFont fontOfHeight(const QFont& base, int designHeight, bool bold)
+{
+    QFont font = base;
+    font.setPixelSize(dp(designHeight));
+    font.setBold(bold);
+    return font;
+}
+
+// Several controls show the same layout picture; decode each one once.
+QImage layoutImage(const char* resource)
+{
+    static QHash<QString, QImage> images;
+    const QString key = QString::fromLatin1(resource);
+    auto it = images.find(key);
+    if (it == images.end())
+        it = images.insert(key, QImage(key));
+    return *it;
+}
+
+ShapeWidget* createShape(ShapeWidget::Kind kind, const QColor& fill, QWidget* board)
+{
+    auto* shape = new ShapeWidget(kind, board);
+    shape->setBrushColor(fill);
+    return shape;
+}
+
+QLabel* createLabel(const BoardControl& c, QWidget* board)
+{
+    auto* label = new QLabel(board);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    if (c.fontHeight != 18 || c.bold)
+        label->setFont(fontOfHeight(board->font(), c.fontHeight, c.bold));
+    return label;
+}
+
+QSlider* createPot(QWidget* board)
+{
+    auto* slider = new QSlider(Qt::Horizontal, board);
+    slider->setRange(PotMin, PotMax);
+    slider->setSingleStep(10);
+    slider->setPageStep(100);
+    slider->setValue(0);
+    // Reachable by mouse and, once clicked, by the keys; never by Tab.
+    slider->setFocusPolicy(Qt::ClickFocus);
+    return slider;
+}
+
+QLineEdit* createValueBox(QWidget* board)
+{
+    auto* box = new QLineEdit(board);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+QWidget* createControl(const BoardControl& c, QWidget* board, const QColor& formColor)
+{
+    switch (c.kind) {
+    case K::Board:
+        return createShape(ShapeWidget::Kind::Rectangle, Qt::white, board);
+    case K::Wire:
+        return createShape(ShapeWidget::Kind::Rectangle, Qt::black, board);
+    case K::Dot:
+        return createShape(ShapeWidget::Kind::Circle, Qt::black, board);
+    case K::Led:
+        return createShape(ShapeWidget::Kind::Circle, formColor, board);
+    case K::Picture: {
+        auto* picture = new PictureWidget(board);
+        picture->setImage(layoutImage(c.content));
+        return picture;
+    }
+    case K::ClickArea: {
+        auto* area = new PictureWidget(board);
+        area->setClickable(true);
+        return area;
+    }
+    case K::Slider:
+        return createPot(board);
+    case K::ValueBox:
+        return createValueBox(board);
+    case K::StaticText:
+    case K::Label:
+    case K::ColourLabel:
+        return createLabel(c, board);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TfZarnov::createControls()
+{
+    m_board = new QWidget(this);
+    m_board->setObjectName(QStringLiteral("board"));
+    m_board->setFont(fontOfHeight(font(), 18, false));
+    setCentralWidget(m_board);
+
+    // Created in table order: each control paints over the ones made before it.
+    for (const BoardControl& c : BoardControls) {
+        QWidget* widget = createControl(c, m_board, formColor());
+        widget->setObjectName(QLatin1String(c.name));
+        widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
+        const QString content = QString::fromUtf8(c.content);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (c.kind == K::ColourLabel)
+                setAutoSizedText(label, content);
+            else
+                setCaption(label, content);
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(content);
+        }
+    }
+
+    const auto control = [this](const char* name, auto*& member) {
+        using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+        member = m_board->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(member);
+    };
+    control("imPowerSupply1", imPowerSupply1);
+    control("imPowerSupply2", imPowerSupply2);
+    control("imPowerSupply3", imPowerSupply3);
+    control("laVoltage1", laVoltage1);
+    control("laVoltage2", laVoltage2);
+    control("shSwitchH", shSwitchH);
+    control("shSwitchV", shSwitchV);
+    control("imSwitch", imSwitch);
+    control("shLed", shLed);
+    control("tbPot1", tbPot1);
+    control("tbPot2", tbPot2);
+    control("tbPot3", tbPot3);
+    control("laPot1", laPot1);
+    control("laPot2", laPot2);
+    control("laPot3", laPot3);
+    control("edPot1", edPot1);
+    control("edPot2", edPot2);
+    control("edPot3", edPot3);
+    control("edRed", edRed);
+    control("edGreen", edGreen);
+    control("edBlue", edBlue);
+    control("laT1", laT1);
+    control("laT2", laT2);
+    control("laT3", laT3);
+    control("laP1", laP1);
+    control("laP2", laP2);
+    control("laP3", laP3);
+    control("laLed", laLed);
+    control("laLedColor", laLedColor);
+
+    laLedColor->setAutoFillBackground(true);
+    QPalette ledColorPalette = laLedColor->palette();
+    ledColorPalette.setColor(QPalette::Window, Qt::black);
+    ledColorPalette.setColor(QPalette::WindowText, Qt::white);
+    laLedColor->setPalette(ledColorPalette);
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+// The circuit routines on the window: the switch, the display refresh and the presets.
+#include "circuit/rgbled.h"
+
+#include "app/datafiles.h"
+#include "app/designpixels.h"
+#include "circuit/picturewidget.h"
+#include "circuit/shapewidget.h"
+#include "colour/leddisplay.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+// Every new description is announced to a screen reader; repeat none while a slider moves
+// through one colour.
+void setSpokenState(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
+} // namespace
+
+Qt::BrushStyle toQtBrush(TBrushStyle style)
+{
+    switch (style) {
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    case bsSolid:
+        break;
+    }
+    return Qt::SolidPattern;
+}
+
+void OperateSwitch(TSwitch& sw, const QString& action)
+{
+    fZarnov->laLedColor->hide();
+    if (action == QLatin1String("on"))
+        sw.Closed = true;
+    else if (action == QLatin1String("off"))
+        sw.Closed = false;
+    else
+        sw.Closed = !sw.Closed;
+    const int drop = sw.Closed ? sw.Drop : 0;
+    sw.ShapeH->move(sw.ShapeH->x(), dp(sw.TopH + drop));
+    sw.ShapeV->move(sw.ShapeV->x(), dp(sw.TopV + drop));
+    sw.Image->move(sw.Image->x(), dp(sw.TopImage + drop));
+}
+
+void DisplayLed(TSwitch sw, int p1, int p2, int p3)
+{
+    TfZarnov* w = fZarnov;
+    // The colour model decides what shows; this only applies it, in the display's order.
+    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
+        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
+    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
+    setSpokenState(w->shLed, QString::fromStdString(d.Spoken));
+    if (!d.Lit) {
+        w->edRed->clear();
+        w->edGreen->clear();
+        w->edBlue->clear();
+        w->shLed->setBrushColor(w->formColor());
+        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        w->laLedColor->show();
+        return;
+    }
+
+    w->laLedColor->hide();
+    w->edRed->setText(QString::fromStdString(d.Values[0]));
+    w->edGreen->setText(QString::fromStdString(d.Values[1]));
+    w->edBlue->setText(QString::fromStdString(d.Values[2]));
+    w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
+    w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
+    if (d.LabelVisible) {
+        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        w->laLedColor->show();
+    }
+}
+
+void ResetCircuit(const QString& ledType, const QString& preset)
+{
+    TfZarnov* w = fZarnov;
+    struct Preset {
+        const char* word;
+        int p1, p2, p3;
+    };
+    static constexpr Preset presets[] = {
+        { "off", 0, 0, 0 },
+        { "on", PotMax, PotMax, PotMax },
+        { "red", PotMax, 0, 0 },
+        { "green", 0, PotMax, 0 },
+        { "blue", 0, 0, PotMax },
+    };
+    for (const Preset& p : presets) {
+        if (preset == QLatin1String(p.word)) {
+            // Each set that moves a slider runs its change handler right here.
+            w->tbPot1->setValue(p.p1);
+            w->tbPot2->setValue(p.p2);
+            w->tbPot3->setValue(p.p3);
+            break;
+        }
+    }
+
+    const bool anode = ledType == QLatin1String("anode");
+    TfZarnov::setCaption(w->laLed,
+        anode ? QStringLiteral("Common anode RGB LED") : QStringLiteral("Common cathode RGB LED"));
+    TfZarnov::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
+    TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
+    const QString pictureFile
+        = anode ? QStringLiteral("power_supply2.jpg") : QStringLiteral("power_supply.jpg");
+    // A file that fails throws here and leaves the remaining steps undone.
+    w->imPowerSupply1->setImage(loadPicture(pictureFile));
+    w->imPowerSupply2->setImage(loadPicture(pictureFile));
+    w->imPowerSupply3->setImage(loadPicture(pictureFile));
+    const QString oldType = anode ? QStringLiteral("8050") : QStringLiteral("8550");
+    const QString newType = anode ? QStringLiteral("8550") : QStringLiteral("8050");
+    TfZarnov::replaceFirst(w->laT1, oldType, newType);
+    TfZarnov::replaceFirst(w->laT2, oldType, newType);
+    TfZarnov::replaceFirst(w->laT3, oldType, newType);
+}
