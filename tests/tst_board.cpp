@@ -4,9 +4,11 @@
 #include "app/designpixels.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
+#include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTest>
 
@@ -14,98 +16,104 @@
 
 namespace {
 
+using K = BoardKind;
+
 struct Placed {
+    BoardKind kind;
     const char* name;
     int left, top, width, height;
+    // What the user reads on a label or box once the window shows; none for drawings.
+    const char16_t* shown;
 };
 
-// Every control of the board in creation order, which is also the order they paint in.
+// Every control of the board in creation order, which is also the order they paint in, with the
+// captions as the user reads them.
 const Placed Layout[] = {
-    { "Shape22", 10, 56, 1192, 600 },
-    { "StaticText1", 10, 10, 486, 29 },
-    { "Shape1", 25, 229, 4, 415 },
-    { "Shape2", 270, 72, 868, 4 },
-    { "imPowerSupply1", 80, 110, 217, 162 },
-    { "Shape3", 25, 229, 55, 4 },
-    { "Shape4", 270, 72, 4, 40 },
-    { "imPowerSupply2", 455, 110, 217, 162 },
-    { "Shape5", 400, 229, 55, 4 },
-    { "Shape6", 645, 72, 4, 40 },
-    { "imPowerSupply3", 830, 110, 217, 162 },
-    { "Shape7", 775, 229, 55, 4 },
-    { "Shape8", 1020, 72, 4, 40 },
-    { "Shape9", 25, 290, 752, 4 },
-    { "Shape10", 400, 229, 4, 64 },
-    { "Shape11", 775, 229, 4, 64 },
-    { "Shape12", 20, 284, 15, 15 },
-    { "Shape13", 395, 284, 15, 15 },
-    { "Shape14", 639, 66, 15, 15 },
-    { "Shape15", 1014, 66, 15, 15 },
-    { "Shape16", 270, 270, 4, 44 },
-    { "Shape17", 645, 270, 4, 44 },
-    { "Shape18", 1020, 270, 4, 44 },
-    { "Image7", 255, 314, 35, 77 },
-    { "Image8", 630, 314, 35, 77 },
-    { "Image9", 1005, 314, 35, 77 },
-    { "Image11", 598, 452, 101, 123 },
-    { "Shape23", 645, 389, 4, 78 },
-    { "Shape29", 645, 560, 4, 84 },
-    { "Shape19", 270, 389, 4, 24 },
-    { "Shape20", 1020, 389, 4, 24 },
-    { "Shape24", 626, 413, 4, 58 },
-    { "Shape28", 664, 413, 4, 58 },
-    { "Shape30", 270, 413, 356, 4 },
-    { "Shape40", 664, 413, 359, 4 },
-    { "Shape21", 25, 640, 1033, 4 },
-    { "laVoltage1", 1146, 61, 33, 23 },
-    { "laVoltage2", 1146, 630, 38, 23 },
-    { "shSwitchH", 1054, 616, 40, 10 },
-    { "shSwitchV", 1069, 600, 10, 20 },
-    { "Shape32", 1088, 640, 50, 4 },
-    { "Shape41", 1056, 634, 15, 15 },
-    { "Shape42", 1081, 634, 15, 15 },
-    { "imSwitch", 1050, 596, 48, 34 },
-    { "shLed", 625, 489, 50, 50 },
-    { "tbPot1", 40, 672, 1000, 31 },
-    { "tbPot2", 40, 724, 1000, 31 },
-    { "tbPot3", 40, 776, 1000, 31 },
-    { "laPot1", 10, 676, 20, 25 },
-    { "laPot2", 10, 728, 20, 25 },
-    { "laPot3", 10, 780, 20, 25 },
-    { "edPot1", 1048, 672, 65, 33 },
-    { "edPot2", 1048, 724, 65, 33 },
-    { "edPot3", 1048, 776, 65, 33 },
-    { "edRed", 1137, 672, 65, 33 },
-    { "edGreen", 1137, 724, 65, 33 },
-    { "edBlue", 1137, 776, 65, 33 },
-    { "Label3", 211, 89, 38, 25 },
-    { "Label4", 586, 89, 38, 25 },
-    { "Label5", 960, 89, 38, 25 },
-    { "Label6", 290, 338, 49, 25 },
-    { "Label7", 665, 338, 49, 25 },
-    { "Label8", 955, 338, 49, 25 },
-    { "laT3", 1032, 260, 40, 25 },
-    { "laT2", 656, 260, 40, 25 },
-    { "laT1", 282, 260, 40, 25 },
-    { "laP1", 102, 184, 20, 25 },
-    { "laP2", 477, 184, 20, 25 },
-    { "laP3", 852, 184, 20, 25 },
-    { "Label12", 110, 242, 48, 25 },
-    { "Label13", 485, 242, 48, 25 },
-    { "Label14", 861, 242, 48, 25 },
-    { "Label15", 1104, 601, 10, 25 },
-    { "laLed", 656, 561, 217, 25 },
-    { "laLedColor", 700, 501, 85, 25 },
-    { "Shape45", 544, 224, 15, 15 },
-    { "Shape43", 920, 224, 15, 15 },
-    { "Shape44", 168, 224, 15, 15 },
-    { "Shape31", 87, 224, 15, 15 },
-    { "Shape25", 264, 119, 15, 15 },
-    { "Shape33", 462, 224, 15, 15 },
-    { "Shape26", 639, 119, 15, 15 },
-    { "Shape34", 837, 224, 15, 15 },
-    { "Shape27", 1014, 119, 15, 15 },
-    { "Shape46", 639, 634, 15, 15 },
+    { K::Board, "Shape22", 10, 56, 1192, 600, nullptr },
+    { K::StaticText, "StaticText1", 10, 10, 486, 29, u"Electronics simulation: Simple Quorvel." },
+    { K::Wire, "Shape1", 25, 229, 4, 415, nullptr },
+    { K::Wire, "Shape2", 270, 72, 868, 4, nullptr },
+    { K::Picture, "imPowerSupply1", 80, 110, 217, 162, nullptr },
+    { K::Wire, "Shape3", 25, 229, 55, 4, nullptr },
+    { K::Wire, "Shape4", 270, 72, 4, 40, nullptr },
+    { K::Picture, "imPowerSupply2", 455, 110, 217, 162, nullptr },
+    { K::Wire, "Shape5", 400, 229, 55, 4, nullptr },
+    { K::Wire, "Shape6", 645, 72, 4, 40, nullptr },
+    { K::Picture, "imPowerSupply3", 830, 110, 217, 162, nullptr },
+    { K::Wire, "Shape7", 775, 229, 55, 4, nullptr },
+    { K::Wire, "Shape8", 1020, 72, 4, 40, nullptr },
+    { K::Wire, "Shape9", 25, 290, 752, 4, nullptr },
+    { K::Wire, "Shape10", 400, 229, 4, 64, nullptr },
+    { K::Wire, "Shape11", 775, 229, 4, 64, nullptr },
+    { K::Dot, "Shape12", 20, 284, 15, 15, nullptr },
+    { K::Dot, "Shape13", 395, 284, 15, 15, nullptr },
+    { K::Dot, "Shape14", 639, 66, 15, 15, nullptr },
+    { K::Dot, "Shape15", 1014, 66, 15, 15, nullptr },
+    { K::Wire, "Shape16", 270, 270, 4, 44, nullptr },
+    { K::Wire, "Shape17", 645, 270, 4, 44, nullptr },
+    { K::Wire, "Shape18", 1020, 270, 4, 44, nullptr },
+    { K::Picture, "Image7", 255, 314, 35, 77, nullptr },
+    { K::Picture, "Image8", 630, 314, 35, 77, nullptr },
+    { K::Picture, "Image9", 1005, 314, 35, 77, nullptr },
+    { K::Picture, "Image11", 598, 452, 101, 123, nullptr },
+    { K::Wire, "Shape23", 645, 389, 4, 78, nullptr },
+    { K::Wire, "Shape29", 645, 560, 4, 84, nullptr },
+    { K::Wire, "Shape19", 270, 389, 4, 24, nullptr },
+    { K::Wire, "Shape20", 1020, 389, 4, 24, nullptr },
+    { K::Wire, "Shape24", 626, 413, 4, 58, nullptr },
+    { K::Wire, "Shape28", 664, 413, 4, 58, nullptr },
+    { K::Wire, "Shape30", 270, 413, 356, 4, nullptr },
+    { K::Wire, "Shape40", 664, 413, 359, 4, nullptr },
+    { K::Wire, "Shape21", 25, 640, 1033, 4, nullptr },
+    { K::Label, "laVoltage1", 1146, 61, 33, 23, u"+5V" },
+    { K::Label, "laVoltage2", 1146, 630, 38, 23, u"GND" },
+    { K::Wire, "shSwitchH", 1054, 616, 40, 10, nullptr },
+    { K::Wire, "shSwitchV", 1069, 600, 10, 20, nullptr },
+    { K::Wire, "Shape32", 1088, 640, 50, 4, nullptr },
+    { K::Dot, "Shape41", 1056, 634, 15, 15, nullptr },
+    { K::Dot, "Shape42", 1081, 634, 15, 15, nullptr },
+    { K::ClickArea, "imSwitch", 1050, 596, 48, 34, nullptr },
+    { K::Led, "shLed", 625, 489, 50, 50, nullptr },
+    { K::Slider, "tbPot1", 40, 672, 1000, 31, nullptr },
+    { K::Slider, "tbPot2", 40, 724, 1000, 31, nullptr },
+    { K::Slider, "tbPot3", 40, 776, 1000, 31, nullptr },
+    { K::Label, "laPot1", 10, 676, 20, 25, u"P\u2081" },
+    { K::Label, "laPot2", 10, 728, 20, 25, u"P\u2082" },
+    { K::Label, "laPot3", 10, 780, 20, 25, u"P\u2083" },
+    { K::ValueBox, "edPot1", 1048, 672, 65, 33, u"0" },
+    { K::ValueBox, "edPot2", 1048, 724, 65, 33, u"0" },
+    { K::ValueBox, "edPot3", 1048, 776, 65, 33, u"0" },
+    { K::ValueBox, "edRed", 1137, 672, 65, 33, u"" },
+    { K::ValueBox, "edGreen", 1137, 724, 65, 33, u"" },
+    { K::ValueBox, "edBlue", 1137, 776, 65, 33, u"" },
+    { K::Label, "Label3", 211, 89, 38, 25, u"1 kΩ" },
+    { K::Label, "Label4", 586, 89, 38, 25, u"1 kΩ" },
+    { K::Label, "Label5", 960, 89, 38, 25, u"1 kΩ" },
+    { K::Label, "Label6", 290, 338, 49, 25, u"220 Ω" },
+    { K::Label, "Label7", 665, 338, 49, 25, u"220 Ω" },
+    { K::Label, "Label8", 955, 338, 49, 25, u"220 Ω" },
+    { K::Label, "laT3", 1032, 260, 40, 25, u"8050" },
+    { K::Label, "laT2", 656, 260, 40, 25, u"8050" },
+    { K::Label, "laT1", 282, 260, 40, 25, u"8050" },
+    { K::Label, "laP1", 102, 184, 20, 25, u"P\u2081" },
+    { K::Label, "laP2", 477, 184, 20, 25, u"P\u2082" },
+    { K::Label, "laP3", 852, 184, 20, 25, u"P\u2083" },
+    { K::Label, "Label12", 110, 242, 48, 25, u"10 kΩ" },
+    { K::Label, "Label13", 485, 242, 48, 25, u"10 kΩ" },
+    { K::Label, "Label14", 861, 242, 48, 25, u"10 kΩ" },
+    { K::Label, "Label15", 1104, 601, 10, 25, u"S" },
+    { K::Label, "laLed", 656, 561, 217, 25, u"Common cathode RGB LED" },
+    { K::ColourLabel, "laLedColor", 700, 501, 85, 25, u" LED is off " },
+    { K::Dot, "Shape45", 544, 224, 15, 15, nullptr },
+    { K::Dot, "Shape43", 920, 224, 15, 15, nullptr },
+    { K::Dot, "Shape44", 168, 224, 15, 15, nullptr },
+    { K::Dot, "Shape31", 87, 224, 15, 15, nullptr },
+    { K::Dot, "Shape25", 264, 119, 15, 15, nullptr },
+    { K::Dot, "Shape33", 462, 224, 15, 15, nullptr },
+    { K::Dot, "Shape26", 639, 119, 15, 15, nullptr },
+    { K::Dot, "Shape34", 837, 224, 15, 15, nullptr },
+    { K::Dot, "Shape27", 1014, 119, 15, 15, nullptr },
+    { K::Dot, "Shape46", 639, 634, 15, 15, nullptr },
 };
 
 } // namespace
@@ -118,6 +126,11 @@ private slots:
     void cleanup();
 
     void everyControlInOrderAndPlace();
+    void tableOfTheCodeMatches();
+    void everyCaptionAsTheUserReadsIt();
+    void fonts_data();
+    void fonts();
+    void colourLabelIsWhiteOnOpaqueBlack();
     void picturesContinueTheirWires_data();
     void picturesContinueTheirWires();
     void dotsPaintOverPicturesAndWires();
@@ -194,6 +207,93 @@ void TestBoard::everyControlInOrderAndPlace()
             QCOMPARE(widget->geometry(), design);
         }
     }
+}
+
+void TestBoard::tableOfTheCodeMatches()
+{
+    QCOMPARE(BoardControls.size(), std::size(Layout));
+    for (std::size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        const Placed& p = Layout[i];
+        QCOMPARE(QLatin1String(c.name), QLatin1String(p.name));
+        QCOMPARE(int(c.kind), int(p.kind));
+        QCOMPARE(QRect(c.left, c.top, c.width, c.height), QRect(p.left, p.top, p.width, p.height));
+    }
+}
+
+void TestBoard::everyCaptionAsTheUserReadsIt()
+{
+    for (const Placed& p : Layout) {
+        if (!p.shown)
+            continue;
+        QWidget* widget = control(p.name);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* box = qobject_cast<QLineEdit*>(widget))
+            text = box->text();
+        else
+            QFAIL(p.name);
+        QCOMPARE(text, QString::fromUtf16(p.shown));
+    }
+}
+
+void TestBoard::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("heading") << QStringLiteral("StaticText1") << 20 << true;
+    QTest::newRow("upper rail") << QStringLiteral("laVoltage1") << 17 << true;
+    QTest::newRow("lower rail") << QStringLiteral("laVoltage2") << 17 << true;
+    QTest::newRow("resistor") << QStringLiteral("Label6") << 18 << false;
+    QTest::newRow("pot row") << QStringLiteral("laPot2") << 18 << false;
+    QTest::newRow("colour label") << QStringLiteral("laLedColor") << 18 << false;
+}
+
+void TestBoard::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    const QFont font = m_window->centralWidget()->findChild<QWidget*>(name)->font();
+    QCOMPARE(font.pixelSize(), dp(height));
+    QCOMPARE(font.bold(), bold);
+}
+
+void TestBoard::colourLabelIsWhiteOnOpaqueBlack()
+{
+    // Closed on red: the label reads the name over the white board.
+    m_window->imSwitchClick();
+    m_window->tbPot1->setValue(10000);
+    QLabel* label = m_window->laLedColor;
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral(" LED color = red "));
+
+    const QImage board = m_window->centralWidget()->grab().toImage();
+    const qreal ratio = board.devicePixelRatio();
+    const QRect area = label->geometry();
+    int black = 0;
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = board.pixelColor((QPointF(x, y) * ratio).toPoint());
+            if (c.lightness() < 20)
+                ++black;
+            else if (c.lightness() > 235)
+                ++white;
+            else
+                QVERIFY2(c.red() == c.green() && c.green() == c.blue(), "text is not grey");
+        }
+    }
+    const int pixels = area.width() * area.height();
+    // Mostly background, none of the white board showing through, and the text in white.
+    QVERIFY2(black > pixels / 2, qPrintable(QStringLiteral("%1 of %2").arg(black).arg(pixels)));
+    QVERIFY(white > pixels / 50);
+    for (const QPoint& corner :
+        { area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight() })
+        QVERIFY(board.pixelColor((QPointF(corner) * ratio).toPoint()).lightness() < 20);
 }
 
 void TestBoard::picturesContinueTheirWires_data()

@@ -179,11 +179,13 @@ void TestHelp::aboutMessage()
     const Message about = m_capture->messages.first();
     QCOMPARE(about.kind, MessageKind::Information);
     QCOMPARE(about.caption, QStringLiteral("About \"Zarnov\""));
-    const QString start = QStringLiteral(
-        "Electronics:\r\nSimple simulation of a color mixing circuit with common anode or common "
-        "cathode RBG LED.\r\n\r\nVersion 1.0,");
-    QVERIFY2(about.text.startsWith(start), qPrintable(about.text));
-    QVERIFY(about.text.size() > start.size() + 3);
+    // Two lines of description, a blank line, then the version line.
+    QCOMPARE(about.text,
+        QStringLiteral("Electronics:\r\n"
+                       "Simple simulation of a color mixing circuit with common anode or common "
+                       "cathode RBG LED.\r\n"
+                       "\r\n"
+                       "Version 1.0, a classroom simulator of colour mixing with an RGB LED."));
 
     // The box the user would see: information icon, the same texts, a single OK button.
     const auto box = createMessageBox(about);
