@@ -7,6 +7,7 @@
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -124,12 +125,70 @@ QImage layoutImage(const char* resource)
     return *it;
 }
 
-ShapeWidget* createShape(ShapeWidget::Kind kind, const QColor& fill, QWidget* board)
+// The schematic is a drawing on white paper: the same black on white under every desktop theme,
+// so nothing on it may take a colour from the application's palette.
+QPalette paperPalette()
+{
+    QPalette paper;
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+             QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::BrightText,
+             QPalette::ToolTipBase, QPalette::HighlightedText })
+        paper.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+             QPalette::ToolTipText, QPalette::Shadow, QPalette::Highlight })
+        paper.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : { QPalette::Dark, QPalette::Mid, QPalette::PlaceholderText })
+        paper.setColor(role, Qt::darkGray);
+    paper.setColor(QPalette::Link, Qt::blue);
+    paper.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+    return paper;
+}
+
+QRect designRect(const BoardControl& c) { return QRect(c.left, c.top, c.width, c.height); }
+
+// The white drawing area; whatever lies wholly inside it is part of the drawing, the rest (the
+// heading above it, the pot rows below) belongs to the window and follows the desktop.
+const BoardControl& paperArea()
+{
+    const BoardControl& board = BoardControls.front();
+    Q_ASSERT(board.kind == BoardKind::Board);
+    return board;
+}
+
+bool liesOnPaper(const BoardControl& c) { return designRect(paperArea()).contains(designRect(c)); }
+
+ShapeWidget* createShape(
+    ShapeWidget::Kind kind, const QColor& fill, const QPalette& paper, QWidget* board)
 {
     auto* shape = new ShapeWidget(kind, board);
     shape->setBrushColor(fill);
+    shape->setPenColor(paper.color(QPalette::WindowText));
     return shape;
 }
+
+// The unlit LED shows the window's own background, which is the desktop's; when the desktop's
+// palette changes while the program runs, the unlit LED changes with it.
+class UnlitLedFollower : public QObject {
+public:
+    explicit UnlitLedFollower(TfZarnov* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::PaletteChange
+            && !m_window->Switch.Closed)
+            m_window->shLed->setBrushColor(m_window->formColor());
+        return false;
+    }
+
+private:
+    TfZarnov* m_window;
+};
 
 QLabel* createLabel(const BoardControl& c, QWidget* board)
 {
@@ -162,17 +221,20 @@ QLineEdit* createValueBox(QWidget* board)
     return box;
 }
 
-QWidget* createControl(const BoardControl& c, QWidget* board, const QColor& formColor)
+QWidget* createControl(
+    const BoardControl& c, QWidget* board, const QPalette& paper, const QColor& formColor)
 {
+    const QColor ink = paper.color(QPalette::WindowText);
     switch (c.kind) {
     case K::Board:
-        return createShape(ShapeWidget::Kind::Rectangle, Qt::white, board);
+        return createShape(
+            ShapeWidget::Kind::Rectangle, paper.color(QPalette::Window), paper, board);
     case K::Wire:
-        return createShape(ShapeWidget::Kind::Rectangle, Qt::black, board);
+        return createShape(ShapeWidget::Kind::Rectangle, ink, paper, board);
     case K::Dot:
-        return createShape(ShapeWidget::Kind::Circle, Qt::black, board);
+        return createShape(ShapeWidget::Kind::Circle, ink, paper, board);
     case K::Led:
-        return createShape(ShapeWidget::Kind::Circle, formColor, board);
+        return createShape(ShapeWidget::Kind::Circle, formColor, paper, board);
     case K::Picture: {
         auto* picture = new PictureWidget(board);
         picture->setImage(layoutImage(c.content));
@@ -204,11 +266,14 @@ void TfZarnov::createControls()
     m_board->setFont(fontOfHeight(font(), 18, false));
     setCentralWidget(m_board);
 
+    const QPalette paper = paperPalette();
     // Created in table order: each control paints over the ones made before it.
     for (const BoardControl& c : BoardControls) {
-        QWidget* widget = createControl(c, m_board, formColor());
+        QWidget* widget = createControl(c, m_board, paper, formColor());
         widget->setObjectName(QLatin1String(c.name));
         widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
+        if (liesOnPaper(c))
+            widget->setPalette(paper);
         const QString content = QString::fromUtf8(c.content);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (c.kind == K::ColourLabel)
@@ -255,9 +320,12 @@ void TfZarnov::createControls()
     control("laLed", laLed);
     control("laLedColor", laLedColor);
 
+    // The colour label is the drawing's one inverted text: white on its own black patch.
     laLedColor->setAutoFillBackground(true);
-    QPalette ledColorPalette = laLedColor->palette();
-    ledColorPalette.setColor(QPalette::Window, Qt::black);
-    ledColorPalette.setColor(QPalette::WindowText, Qt::white);
+    QPalette ledColorPalette = paper;
+    ledColorPalette.setColor(QPalette::Window, paper.color(QPalette::WindowText));
+    ledColorPalette.setColor(QPalette::WindowText, paper.color(QPalette::Window));
     laLedColor->setPalette(ledColorPalette);
+
+    new UnlitLedFollower(this);
 }
