@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Makes the README's picture of the program: the real window, offscreen, after the switch is
-// closed and the "Reset red" preset has run.
-// Usage: screenshot OUTPUT.png (run where the program's run-time files are)
+// Makes the README's pictures of the program: the real window, offscreen, after the switch is
+// closed and the "Reset red" preset has run; with --dark under a dark desktop palette.
+// Usage: screenshot [--dark] OUTPUT.png (run where the program's run-time files are)
 
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
@@ -10,19 +10,45 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPalette>
 #include <QPixmap>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The colours GNOME's Adwaita dark style gives a Qt program through the GTK platform theme.
+QPalette adwaitaDark()
+{
+    const QColor window(0x32, 0x32, 0x32);
+    const QColor text(0xf0, 0xf0, 0xf0);
+    const QColor base(0x24, 0x24, 0x24);
+    QPalette palette(text, window, window.lighter(140), window.darker(150), window.darker(120),
+        text, Qt::white, base, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x91, 0x91, 0x91));
+    return palette;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fputs("usage: screenshot OUTPUT.png\n", stderr);
+    const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
+    if (argc != 2 && !dark) {
+        std::fputs("usage: screenshot [--dark] OUTPUT.png\n", stderr);
         return 2;
     }
+    const char* output = argv[argc - 1];
     // The same picture on every machine, display or not.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (dark)
+        QApplication::setPalette(adwaitaDark());
 
     int failures = 0;
     setMessageSink([&failures](const Message& message) {
@@ -37,8 +63,8 @@ int main(int argc, char* argv[])
     if (failures)
         return 1;
 
-    if (!window->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "screenshot: cannot write %s\n", argv[1]);
+    if (!window->grab().save(QString::fromLocal8Bit(output), "PNG")) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", output);
         return 1;
     }
     return 0;
