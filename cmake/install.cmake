@@ -2,8 +2,6 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-# One id for the desktop file, the icon and the AppStream metadata.
-set(ZARNOV_APP_ID org.zarnov.Zarnov)
 set(ZARNOV_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 
 install(TARGETS zarnov RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/desktopidentity.h"
 #include "app/messages.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
@@ -12,6 +13,8 @@ ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
 ZarnovWindows startZarnov()
 {
+    // Before the first window: the window system reads the app id and the icon when it maps it.
+    setDesktopIdentity();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     windows.main->show();

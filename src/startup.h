@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The start-up sequence after the application object exists: the circuit window, shown, then
-// the hidden help window. The program's main and the start-up benchmark both run this.
+// The start-up sequence after the application object exists: the desktop identity (app id and
+// window icon), the circuit window, shown, then the hidden help window. The program's main and
+// the start-up benchmark both run this.
 #pragma once
 
 #include <memory>
