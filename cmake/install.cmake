@@ -7,11 +7,32 @@ set(ZARNOV_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 install(TARGETS zarnov RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZARNOV_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zarnov)
 
+# The Debian revision comes from the first entry of the package's changelog, whose upstream part
+# must be this version: a new version needs its changelog entry first.
+set(ZARNOV_DEBIAN_CHANGELOG "${ZARNOV_PACKAGING_DIR}/changelog.Debian")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ZARNOV_DEBIAN_CHANGELOG}")
+file(STRINGS "${ZARNOV_DEBIAN_CHANGELOG}" _changelog_top LIMIT_COUNT 1)
+if(NOT _changelog_top MATCHES "^zarnov \\(([^()-]+)-([^()-]+)\\) ")
+    message(FATAL_ERROR "${ZARNOV_DEBIAN_CHANGELOG}: the first line is not "
+        "\"zarnov (VERSION-REVISION) ...\": ${_changelog_top}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${ZARNOV_DEBIAN_CHANGELOG} begins with version ${CMAKE_MATCH_1}, the "
+        "program is ${PROJECT_VERSION}: add a changelog entry for ${PROJECT_VERSION}")
+endif()
+set(ZARNOV_DEBIAN_REVISION "${CMAKE_MATCH_2}")
+
+# Debian wants the manual page and the changelog compressed to the full, and without a time
+# stamp so that two builds of one source give the same package.
+find_program(ZARNOV_GZIP gzip REQUIRED)
+
 # The program reads its files from the current directory, so the launcher must start it in the
-# data folder. That folder depends on the prefix given at install time (cmake --install --prefix,
-# or the package's /usr), so the desktop file is written then, not when configuring.
+# data folder, and the manual page tells where that is. The folder depends on the prefix given at
+# install time (cmake --install --prefix, or the package's /usr), so both files are written then,
+# not when configuring.
 install(CODE "
     set(ZARNOV_APP_ID \"${ZARNOV_APP_ID}\")
+    set(PROJECT_VERSION \"${PROJECT_VERSION}\")
     set(_datadir \"${CMAKE_INSTALL_DATADIR}\")
     if(NOT IS_ABSOLUTE \"\${_datadir}\")
         set(_datadir \"\${CMAKE_INSTALL_PREFIX}/\${_datadir}\")
@@ -20,15 +41,35 @@ install(CODE "
     if(NOT IS_ABSOLUTE \"\${_bindir}\")
         set(_bindir \"\${CMAKE_INSTALL_PREFIX}/\${_bindir}\")
     endif()
+    set(_mandir \"${CMAKE_INSTALL_MANDIR}\")
+    if(NOT IS_ABSOLUTE \"\${_mandir}\")
+        set(_mandir \"\${CMAKE_INSTALL_PREFIX}/\${_mandir}\")
+    endif()
+    set(_docdir \"${CMAKE_INSTALL_DOCDIR}\")
+    if(NOT IS_ABSOLUTE \"\${_docdir}\")
+        set(_docdir \"\${CMAKE_INSTALL_PREFIX}/\${_docdir}\")
+    endif()
     set(ZARNOV_INSTALLED_BINARY \"\${_bindir}/zarnov\")
     set(ZARNOV_INSTALLED_DATA_DIR \"\${_datadir}/zarnov\")
     # One scratch copy per destination: a package build and a plain install may run at once.
     string(SHA1 _key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(_scratch \"${CMAKE_CURRENT_BINARY_DIR}/desktop-entry/\${_key}\")
+    set(_scratch \"${CMAKE_CURRENT_BINARY_DIR}/install-scratch/\${_key}\")
     configure_file(\"${ZARNOV_PACKAGING_DIR}/${ZARNOV_APP_ID}.desktop.in\"
         \"\${_scratch}/${ZARNOV_APP_ID}.desktop\" @ONLY)
     file(INSTALL DESTINATION \"\${_datadir}/applications\" TYPE FILE
         FILES \"\${_scratch}/${ZARNOV_APP_ID}.desktop\")
+
+    configure_file(\"${PROJECT_SOURCE_DIR}/man/zarnov.1.in\" \"\${_scratch}/zarnov.1\" @ONLY)
+    configure_file(\"${ZARNOV_DEBIAN_CHANGELOG}\" \"\${_scratch}/changelog.Debian\" COPYONLY)
+    foreach(_page zarnov.1 changelog.Debian)
+        execute_process(COMMAND \"${ZARNOV_GZIP}\" -9 -n -f \"\${_scratch}/\${_page}\"
+            RESULT_VARIABLE _status)
+        if(NOT _status EQUAL 0)
+            message(FATAL_ERROR \"gzip \${_scratch}/\${_page}: \${_status}\")
+        endif()
+    endforeach()
+    file(INSTALL DESTINATION \"\${_mandir}/man1\" TYPE FILE FILES \"\${_scratch}/zarnov.1.gz\")
+    file(INSTALL DESTINATION \"\${_docdir}\" TYPE FILE FILES \"\${_scratch}/changelog.Debian.gz\")
 ")
 
 install(FILES "${ZARNOV_PACKAGING_DIR}/${ZARNOV_APP_ID}.metainfo.xml"
@@ -40,6 +81,9 @@ foreach(size IN LISTS ZARNOV_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${ZARNOV_APP_ID}.png)
 endforeach()
+# Tags of Debian's package check that do not apply to a package made outside Debian.
+install(FILES "${ZARNOV_PACKAGING_DIR}/lintian-overrides"
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zarnov)
 # Debian wants the licence as the package's copyright file.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME copyright)
@@ -48,6 +92,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zarnov)
 set(CPACK_PACKAGE_VENDOR "The Zarnov developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${ZARNOV_DEBIAN_REVISION}")
 set(CPACK_PACKAGE_CONTACT "The Zarnov developers <developers@zarnov.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-mixing circuit simulator for teaching electronics")
 # The control file keeps line breaks as they are, so they are placed by hand.

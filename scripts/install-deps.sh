@@ -3,7 +3,11 @@
 # Installs the Debian packages that building and testing Zarnov need, and only those missing.
 set -eu
 
-packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core desktop-file-utils appstream dpkg-dev"
+# The first line builds and runs the program; the second holds the packaging checks: desktop
+# entry, AppStream data, the package and lintian on it, the manual page, and the window on a
+# private X server.
+packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core"
+packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils"
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"
 fi

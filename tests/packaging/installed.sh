@@ -9,6 +9,10 @@
 #   metainfo the AppStream metadata is valid and its launchable is installed
 #   run      the installed program starts in its data folder, finds its files and stays up
 #   run-without-help  the same with help.txt missing: it reports that and stays up
+#   manual   the manual page is installed compressed, man reads it without a warning, and it
+#            names the folder of the installed run-time files
+#   window   the installed program on an X server, its icon taken from the installed icon theme:
+#            xwindow.sh checks its window icon and its WM_CLASS against the desktop entry
 set -eu
 
 step=$1
@@ -18,6 +22,7 @@ data="$prefix/$DATADIR/zarnov"
 desktop="$prefix/$DATADIR/applications/$APP_ID.desktop"
 metainfo="$prefix/$DATADIR/metainfo/$APP_ID.metainfo.xml"
 icons="$prefix/$DATADIR/icons/hicolor"
+manual="$prefix/$MANDIR/man1/zarnov.1.gz"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -96,6 +101,9 @@ desktop)
     [ "$(desktop_value Path)" = "$data" ] || fail "Path=$(desktop_value Path), expected $data"
     [ "$(desktop_value Exec)" = "$binary" ] || fail "Exec=$(desktop_value Exec), expected $binary"
     [ "$(desktop_value Icon)" = "$APP_ID" ] || fail "Icon=$(desktop_value Icon), expected $APP_ID"
+    # Docks tie a window to this entry by the window's WM_CLASS class (the window step checks
+    # that they are equal).
+    [ -n "$(desktop_value StartupWMClass)" ] || fail "no StartupWMClass in $desktop"
     ;;
 metainfo)
     need appstreamcli appstream
@@ -122,6 +130,33 @@ run-without-help)
     stays_up "$scratch/data"
     reported 'Unable to open file "help.txt": No such file or directory' \
         || fail "the missing help.txt was not reported"
+    ;;
+manual)
+    need man man-db
+    [ -s "$manual" ] || fail "missing or empty: $manual"
+    gzip -t "$manual" || fail "$manual is not gzip data"
+    scratch=$(mktemp -d)
+    # man prints its own and groff's warnings on standard error, the page on standard output.
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" >/dev/null 2>"$scratch/warnings" \
+        || fail "man could not format $manual"
+    if [ -s "$scratch/warnings" ]; then
+        cat "$scratch/warnings" >&2
+        fail "man --warnings reported the above for $manual"
+    fi
+    MANWIDTH=200 man -l "$manual" >"$scratch/page" 2>/dev/null
+    for section in NAME SYNOPSIS DESCRIPTION KEYS FILES "SEE ALSO"; do
+        grep -qx "$section" "$scratch/page" || fail "$manual has no $section section"
+    done
+    # whatis and apropos read the NAME line.
+    grep -qx "       zarnov - .*" "$scratch/page" || fail "$manual: NAME is not \"zarnov - ...\""
+    for file in power_supply.jpg power_supply2.jpg help.txt "$data/"; do
+        grep -qF "$file" "$scratch/page" || fail "$manual does not name $file"
+    done
+    ;;
+window)
+    # The installed icon theme comes first, as on a desktop where the program is installed.
+    XDG_DATA_DIRS="$prefix/$DATADIR:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        exec sh "$(dirname "$0")/xwindow.sh" "$binary" "$data" "$desktop"
     ;;
 *)
     fail "unknown step $step"
