@@ -6,6 +6,41 @@
 #include "circuit/rgbled.h"
 #include "help/help.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+
+namespace {
+
+// Runs one step of start-up right after the window's first paint, so that the step does not
+// hold the first frame back. It goes with the window.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, void (*step)())
+        : QObject(window)
+        , m_step(step)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint and the flush to the screen finish first.
+            QMetaObject::invokeMethod(qApp, m_step, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*m_step)();
+};
+
+} // namespace
+
 ZarnovWindows::ZarnovWindows() = default;
 ZarnovWindows::~ZarnovWindows() = default;
 ZarnovWindows::ZarnovWindows(ZarnovWindows&&) noexcept = default;
@@ -17,6 +52,7 @@ ZarnovWindows startZarnov()
     setDesktopIdentity();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
+    new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
     return windows;

@@ -55,6 +55,21 @@ void verifyLedIcon(const QIcon& icon, int size)
     QCOMPARE(dominantChannel(at(46, 41.5)), 'b');
 }
 
+// An icon theme that draws the program as a plain magenta square, as a desktop's own theme may.
+void writeMagentaTheme(const QString& searchPath)
+{
+    const QDir theme(searchPath + QLatin1String("/hicolor"));
+    QVERIFY(theme.mkpath(QStringLiteral("48x48/apps")));
+    QFile index(theme.filePath(QStringLiteral("index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n");
+    index.close();
+    QImage magenta(48, 48, QImage::Format_ARGB32);
+    magenta.fill(QColor(255, 0, 255));
+    QVERIFY(magenta.save(theme.filePath(QStringLiteral("48x48/apps/org.zarnov.Zarnov.png"))));
+}
+
 } // namespace
 
 class TestDesktopIdentity : public QObject {
@@ -69,6 +84,8 @@ private slots:
     void themeIconComesFirst();
     void everyWindowShowsTheIcon_data();
     void everyWindowShowsTheIcon();
+    void fullIconOnceTheWindowHasPainted_data();
+    void fullIconOnceTheWindowHasPainted();
     void desktopFileNameNamesTheLauncher();
 
 private:
@@ -130,22 +147,12 @@ void TestDesktopIdentity::builtInIconWhereNoThemeHoldsIt()
 void TestDesktopIdentity::themeIconComesFirst()
 {
     // A desktop whose icon theme draws the program its own way: that drawing wins.
-    const QDir theme(m_themes->filePath(QStringLiteral("hicolor")));
-    QVERIFY(theme.mkpath(QStringLiteral("48x48/apps")));
-    QFile index(theme.filePath(QStringLiteral("index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
-                "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n");
-    index.close();
-    QImage magenta(48, 48, QImage::Format_ARGB32);
-    magenta.fill(QColor(255, 0, 255));
-    QVERIFY(magenta.save(theme.filePath(QStringLiteral("48x48/apps/org.zarnov.Zarnov.png"))));
-
-    setDesktopIdentity();
-    const QImage shown = QApplication::windowIcon().pixmap(QSize(48, 48)).toImage();
-    QCOMPARE(shown.pixelColor(24, 24), QColor(255, 0, 255));
+    writeMagentaTheme(m_themes->path());
     QCOMPARE(
         applicationIcon().pixmap(QSize(48, 48)).toImage().pixelColor(10, 30), QColor(255, 0, 255));
+    setFullWindowIcon();
+    QCOMPARE(QApplication::windowIcon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 24),
+        QColor(255, 0, 255));
 }
 
 void TestDesktopIdentity::everyWindowShowsTheIcon_data()
@@ -178,6 +185,33 @@ void TestDesktopIdentity::everyWindowShowsTheIcon()
         // The box's own picture stays the information icon.
         QCOMPARE(box->icon(), QMessageBox::Information);
     }
+}
+
+void TestDesktopIdentity::fullIconOnceTheWindowHasPainted_data()
+{
+    QTest::addColumn<bool>("themeHoldsIt");
+    QTest::newRow("no theme holds it: every built-in size") << false;
+    QTest::newRow("the theme holds it: the theme's") << true;
+}
+
+void TestDesktopIdentity::fullIconOnceTheWindowHasPainted()
+{
+    QFETCH(bool, themeHoldsIt);
+    if (themeHoldsIt)
+        writeMagentaTheme(m_themes->path());
+    const DataDirectory data;
+    MessageCapture capture;
+    const ZarnovWindows windows = startZarnov();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
+    if (themeHoldsIt) {
+        QTRY_COMPARE(windows.main->windowIcon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 24),
+            QColor(255, 0, 255));
+    } else {
+        // Task switchers take the large sizes.
+        QTRY_VERIFY(windows.main->windowIcon().availableSizes().contains(QSize(256, 256)));
+        verifyLedIcon(windows.main->windowIcon(), 256);
+    }
+    QVERIFY(capture.messages.isEmpty());
 }
 
 void TestDesktopIdentity::desktopFileNameNamesTheLauncher()

@@ -9,9 +9,16 @@ class QString;
 QString applicationId();
 
 // The icon theme's icon of that id where a theme holds one (the installed copy, or a theme's own
-// drawing), else the icon built into the program, so that a run from the build folder shows it.
+// drawing), else the icon built into the program, in every size, so that a run from the build
+// folder shows it too.
 QIcon applicationIcon();
 
-// Names the desktop entry (the Wayland app id and the X11 hint) and gives every window the icon.
+// Names the desktop entry (the Wayland app id and the X11 hint) and gives every window the
+// built-in icon in the sizes of title bars and task bars, which costs the first frame nothing.
 // Call before the first window is shown.
 void setDesktopIdentity();
+
+// Gives every window the full icon, applicationIcon(). Reading an icon theme's index the first
+// time costs more than a first frame (hicolor's has thousands of lines), and so does sending the
+// large sizes to the window system, so start-up calls this once the circuit window has painted.
+void setFullWindowIcon();

@@ -86,45 +86,58 @@ class=$(printf '%s\n' "$wm_class" | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^
     || fail "the window's WM_CLASS class is \"$class\", the launcher's StartupWMClass=$startup_class"
 
 # The icon property holds, for each size in turn, the width, the height and the ARGB pixels.
-xprop -id "$window" -notype -len 100000000 -f _NET_WM_ICON 32c _NET_WM_ICON \
-    | sed -n 's/^_NET_WM_ICON = //p' | tr ',' '\n' >"$scratch/icon"
 # Prints the sizes on one line, then for the 32 pixel icon the shade of its top-left corner and
 # of three points along the LED's rim, left, middle and right (on a 64-unit square: x 18, 32
 # and 46 at y 41.5).
-awk '
-    function channel(v, shift) { return int(v / shift) % 256 }
-    function shade(v,   a, r, g, b) {
-        a = channel(v, 16777216); r = channel(v, 65536); g = channel(v, 256); b = v % 256
-        if (a == 0) return "clear"
-        if (r > g + 40 && r > b + 40) return "red"
-        if (g > r + 40 && g > b + 40) return "green"
-        if (b > r + 40 && b > g + 40) return "blue"
-        return "mixed"
-    }
-    { value[NR] = $1 + 0 }
-    END {
-        i = 1
-        while (i + 1 <= NR && value[i] > 0 && value[i + 1] > 0) {
-            w = value[i]; h = value[i + 1]
-            sizes = sizes sep w "x" h; sep = " "
-            if (w == 32 && h == 32) {
-                p = i + 2 + 20 * 32
-                led = shade(value[i + 2]) " " shade(value[p + 9]) " " shade(value[p + 16]) \
-                    " " shade(value[p + 23])
-            }
-            i += 2 + w * h
+read_icon() {
+    xprop -id "$window" -notype -len 100000000 -f _NET_WM_ICON 32c _NET_WM_ICON \
+        | sed -n 's/^_NET_WM_ICON = //p' | tr ',' '\n' >"$scratch/icon"
+    awk '
+        function channel(v, shift) { return int(v / shift) % 256 }
+        function shade(v,   a, r, g, b) {
+            a = channel(v, 16777216); r = channel(v, 65536); g = channel(v, 256); b = v % 256
+            if (a == 0) return "clear"
+            if (r > g + 40 && r > b + 40) return "red"
+            if (g > r + 40 && g > b + 40) return "green"
+            if (b > r + 40 && b > g + 40) return "blue"
+            return "mixed"
         }
-        print sizes
-        print led
-    }' "$scratch/icon" >"$scratch/icon-summary"
-sizes=$(sed -n 1p "$scratch/icon-summary")
-led=$(sed -n 2p "$scratch/icon-summary")
+        { value[NR] = $1 + 0 }
+        END {
+            i = 1
+            while (i + 1 <= NR && value[i] > 0 && value[i + 1] > 0) {
+                w = value[i]; h = value[i + 1]
+                sizes = sizes sep w "x" h; sep = " "
+                if (w == 32 && h == 32) {
+                    p = i + 2 + 20 * 32
+                    led = shade(value[i + 2]) " " shade(value[p + 9]) " " shade(value[p + 16]) \
+                        " " shade(value[p + 23])
+                }
+                i += 2 + w * h
+            }
+            print sizes
+            print led
+        }' "$scratch/icon" >"$scratch/icon-summary"
+    sizes=$(sed -n 1p "$scratch/icon-summary")
+    led=$(sed -n 2p "$scratch/icon-summary")
+}
+
+# The window maps with the small sizes; the full icon, with the large sizes that task switchers
+# take, follows once the first frame is out.
+tries=0
+read_icon
+while case " $sizes " in *" 256x256 "*) false ;; *) true ;; esac; do
+    tries=$((tries + 1))
+    [ $tries -le 50 ] || break
+    sleep 0.1
+    read_icon
+done
 echo "_NET_WM_ICON sizes: ${sizes:-none}"
 [ -n "$sizes" ] || fail "the window has no _NET_WM_ICON"
-for size in 16x16 32x32 48x48; do
+for size in 16x16 32x32 48x48 256x256; do
     case " $sizes " in
     *" $size "*) ;;
-    *) fail "_NET_WM_ICON lacks the size $size that title bars and task bars take" ;;
+    *) fail "_NET_WM_ICON lacks the size $size" ;;
     esac
 done
 echo "32x32 icon, corner and rim left, middle, right: $led"
