@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 MessageCapture::MessageCapture()
 {
@@ -50,7 +62,9 @@ void DataDirectory::write(const QString& name, const QByteArray& content) const
 void DataDirectory::remove(const QString& name) const
 {
     const QString path = filePath(name);
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    // A link goes, never what it points to.
+    if (info.isDir() && !info.isSymLink())
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
@@ -60,6 +74,191 @@ void DataDirectory::restore(const QString& name) const
 {
     remove(name);
     QVERIFY(QFile::copy(sourceDataFile(name), filePath(name)));
+}
+
+void DataDirectory::makeDirectory(const QString& name) const
+{
+    remove(name);
+    QVERIFY(QDir(path()).mkdir(name));
+}
+
+void DataDirectory::makeNamedPipe(const QString& name) const
+{
+    remove(name);
+    QCOMPARE(::mkfifo(QFile::encodeName(filePath(name)).constData(), 0600), 0);
+}
+
+void DataDirectory::makeSocket(const QString& name) const
+{
+    remove(name);
+    // A bound socket leaves its file behind when it is closed; that file cannot be opened.
+    const QByteArray where = QFile::encodeName(filePath(name));
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(where.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, where.constData(), size_t(where.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    ::close(fd);
+    QCOMPARE(bound, 0);
+}
+
+void DataDirectory::makeLink(const QString& name, const QString& target) const
+{
+    remove(name);
+    QVERIFY(QFile::link(target, filePath(name)));
+}
+
+void DataDirectory::writeSparse(const QString& name, const QByteArray& content, qint64 size) const
+{
+    write(name, content);
+    QVERIFY(QFile::resize(filePath(name), size));
+}
+
+QByteArray sourceDataBytes(const QString& name)
+{
+    QFile file(sourceDataFile(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    return file.readAll();
+}
+
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        qFatal("cannot encode a %s picture", format);
+    return bytes;
+}
+
+QImage drawing(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(QRect(QPoint(0, 0), size / 2), gradient);
+    painter.drawLine(0, size.height() - 1, size.width() - 1, 0);
+    return image;
+}
+
+void appendBigEndian16(QByteArray& bytes, int value)
+{
+    bytes.append(char(value >> 8)).append(char(value & 0xFF));
+}
+
+void appendLittleEndian(QByteArray& bytes, quint32 value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+QByteArray jpegBytes(const QSize& size, int quality)
+{
+    return encoded(drawing(size), "JPEG", quality);
+}
+
+QByteArray pngBytes(const QSize& size) { return encoded(drawing(size), "PNG", -1); }
+
+QByteArray withDeclaredSize(QByteArray jpeg, const QSize& size)
+{
+    // Segment by segment up to the frame header, which holds the height and then the width.
+    qsizetype at = 2;
+    while (at + 9 < jpeg.size() && quint8(jpeg[at]) == 0xFF) {
+        const quint8 marker = quint8(jpeg[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            jpeg[at + 5] = char(size.height() >> 8);
+            jpeg[at + 6] = char(size.height() & 0xFF);
+            jpeg[at + 7] = char(size.width() >> 8);
+            jpeg[at + 8] = char(size.width() & 0xFF);
+            return jpeg;
+        }
+        at += 2 + (quint8(jpeg[at + 2]) << 8 | quint8(jpeg[at + 3]));
+    }
+    qFatal("no frame header in the JPEG data");
+}
+
+QByteArray withExifThumbnail(const QByteArray& jpeg)
+{
+    const QByteArray thumbnail = jpegBytes(QSize(40, 30));
+    // A little-endian TIFF structure: an empty first directory, then a second one that points to
+    // the thumbnail right behind it, as cameras write it.
+    QByteArray tiff("II*\0", 4);
+    appendLittleEndian(tiff, 8, 4); // first directory
+    appendLittleEndian(tiff, 0, 2); // no entries
+    appendLittleEndian(tiff, 14, 4); // second directory
+    appendLittleEndian(tiff, 2, 2);
+    const quint32 thumbnailAt = 14 + 2 + 2 * 12 + 4;
+    for (const auto& [tag, value] : { std::pair<quint32, quint32>(0x0201, thumbnailAt),
+             std::pair<quint32, quint32>(0x0202, quint32(thumbnail.size())) }) {
+        appendLittleEndian(tiff, tag, 2);
+        appendLittleEndian(tiff, 4, 2); // LONG
+        appendLittleEndian(tiff, 1, 4);
+        appendLittleEndian(tiff, value, 4);
+    }
+    appendLittleEndian(tiff, 0, 4); // no further directory
+    tiff += thumbnail;
+
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1");
+    appendBigEndian16(segment, int(payload.size()) + 2);
+    segment += payload;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+HangGuard::HangGuard(std::chrono::milliseconds limit)
+    : m_limit(limit)
+    , m_deadline(std::chrono::steady_clock::now() + limit)
+    , m_step("the first step")
+    , m_thread([this] { watch(); })
+{
+}
+
+HangGuard::~HangGuard()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void HangGuard::arm(const QString& step)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const char* tag = QTest::currentDataTag();
+        m_step = QStringLiteral("%1(%2): %3")
+                     .arg(QLatin1String(QTest::currentTestFunction()),
+                         QLatin1String(tag ? tag : ""), step)
+                     .toStdString();
+        m_deadline = std::chrono::steady_clock::now() + m_limit;
+    }
+    m_wake.notify_one();
+}
+
+void HangGuard::watch()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_done) {
+        m_wake.wait_until(lock, m_deadline);
+        if (!m_done && std::chrono::steady_clock::now() >= m_deadline) {
+            std::fprintf(stderr, "FAIL!  : %s did not return within %lld ms: a hang\n",
+                m_step.c_str(), static_cast<long long>(m_limit.count()));
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
 }
 
 QColor grabbedColour(QWidget* widget, const QPoint& point)

@@ -6,8 +6,15 @@
 #include "app/messages.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
 
 class QWidget;
 
@@ -32,12 +39,52 @@ public:
     void remove(const QString& name) const;
     void restore(const QString& name) const;
 
+    // What else can sit under a file's name. Each replaces whatever was there.
+    void makeDirectory(const QString& name) const;
+    void makeNamedPipe(const QString& name) const;
+    void makeSocket(const QString& name) const;
+    void makeLink(const QString& name, const QString& target) const;
+    // The content, then a hole that reads as zero bytes up to `size`, taking no disk space.
+    void writeSparse(const QString& name, const QByteArray& content, qint64 size) const;
+
 private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
 
 QString sourceDataFile(const QString& name);
+QByteArray sourceDataBytes(const QString& name);
+
+// Picture files made for a test: a JPEG, a PNG, and a JPEG whose header claims another size or
+// that carries an EXIF thumbnail (a complete little JPEG inside its first segment).
+QByteArray jpegBytes(const QSize& size, int quality = 75);
+QByteArray pngBytes(const QSize& size);
+QByteArray withDeclaredSize(QByteArray jpeg, const QSize& size);
+QByteArray withExifThumbnail(const QByteArray& jpeg);
+
+// Turns a call that never returns into a failure: ends the test process with a message naming
+// the step when one step takes longer than the limit. A QTimer cannot do that: it never fires
+// while the one thread is stuck.
+class HangGuard {
+public:
+    explicit HangGuard(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+    // Starts the clock again for the next step.
+    void arm(const QString& step);
+
+private:
+    void watch();
+
+    const std::chrono::milliseconds m_limit;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::string m_step;
+    bool m_done = false;
+    std::thread m_thread;
+};
 
 // Makes any warning Qt logs fail the running test function; call it from init(). The program's
 // own error reports, which the tests provoke on purpose, are captured as messages instead.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/datafiles.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -11,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -19,6 +19,19 @@
 #include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// A picture file as a control should hold it: decoded by Qt's own reader straight to the
+// control's device pixels.
+QImage fileAsShown(const QString& name, const PictureWidget* picture)
+{
+    QImageReader reader(name);
+    reader.setScaledSize(picture->pixelSize());
+    return reader.read();
+}
+
+} // namespace
 
 class TestPresets : public QObject {
     Q_OBJECT
@@ -187,8 +200,8 @@ void TestPresets::ledType()
     QFETCH(bool, anode);
     TfZarnov& w = *m_window;
 
-    const QImage cathodePicture = loadPicture(QStringLiteral("power_supply.jpg"));
-    const QImage anodePicture = loadPicture(QStringLiteral("power_supply2.jpg"));
+    const QImage cathodePicture = fileAsShown(QStringLiteral("power_supply.jpg"), w.imPowerSupply1);
+    const QImage anodePicture = fileAsShown(QStringLiteral("power_supply2.jpg"), w.imPowerSupply1);
     QVERIFY(cathodePicture != anodePicture);
 
     for (const QString& item : items) {
@@ -305,7 +318,7 @@ void TestPresets::pictureFileErrors_data()
         << "File \"power_supply.jpg\" is not a readable JPEG picture: the JPEG data cannot be "
            "decoded";
     QTest::newRow("a directory") << QByteArray("<dir>")
-                                 << "Unable to open file \"power_supply.jpg\": Is a directory";
+                                 << "Unable to open file \"power_supply.jpg\": is a directory";
 }
 
 void TestPresets::pictureFileErrors()
@@ -345,7 +358,8 @@ void TestPresets::pictureFileErrors()
     QCOMPARE(m_capture->errors().size(), 2);
     QCOMPARE(values(),
         QStringList({ QStringLiteral("00"), QStringLiteral("FF"), QStringLiteral("00") }));
-    QVERIFY(w.imPowerSupply1->image() == loadPicture(QStringLiteral("power_supply.jpg")));
+    QVERIFY(w.imPowerSupply1->image()
+        == fileAsShown(QStringLiteral("power_supply.jpg"), w.imPowerSupply1));
 }
 
 void TestPresets::brokenFileInAnodeModeStopsHalfway()

@@ -3,62 +3,274 @@
 
 #include "app/messages.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QImageReader>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray readWholeFile(const QString& fileName)
+[[noreturn]] void fail(const QString& fileName, const QString& text)
 {
-    QFile file(fileName);
-    // QFile happily opens a directory on some systems and then reads nothing; say what it is.
-    if (QFileInfo(fileName).isDir())
-        throw FileError(QStringLiteral("Unable to open file \"%1\": Is a directory").arg(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(
-            QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, file.errorString()));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(
-            QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, file.errorString()));
+    throw FileError(text, QFileInfo(fileName).absolutePath());
+}
+
+[[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
+{
+    fail(fileName, QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, reason));
+}
+
+QString mebibytes(qint64 bytes) { return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024)); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { ::close(m_fd); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Reads a regular file in one pass, never more than `limit` bytes. Every decision is taken on the
+// descriptor that is read, so a file swapped for something else after a check cannot slip in.
+QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString& kind)
+{
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
+    const int fd = ::open(
+        QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket cannot be opened at all, and the system's "No such device or address" would
+        // send a teacher looking for a missing device.
+        const int error = errno;
+        cannotOpen(fileName,
+            error == ENXIO ? QStringLiteral("is not a regular file") : qt_error_string(error));
+    }
+    const Descriptor file(fd);
+    struct stat status = {};
+    if (::fstat(file.fd(), &status) != 0) {
+        const QString reason = qt_error_string(errno);
+        cannotOpen(fileName, reason);
+    }
+    if (S_ISDIR(status.st_mode))
+        cannotOpen(fileName, QStringLiteral("is a directory"));
+    // Devices, pipes and the like can be endless or never answer.
+    if (!S_ISREG(status.st_mode))
+        cannotOpen(fileName, QStringLiteral("is not a regular file"));
+    const auto tooLarge = [&] {
+        fail(fileName,
+            QStringLiteral("File \"%1\" is larger than the limit of %2 for %3")
+                .arg(fileName, mebibytes(limit), kind));
+    };
+    if (status.st_size > limit)
+        tooLarge();
+
+    // One byte more than the size shows a file that is still growing.
+    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(file.fd(), data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const QString reason = qt_error_string(errno);
+            fail(fileName, QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, reason));
+        }
+        if (n == 0)
+            break;
+        got += n;
+        if (got == data.size() && got <= limit)
+            data.resize(qsizetype(limit) + 1);
+    }
+    if (got > limit)
+        tooLarge();
+    data.truncate(got);
     return data;
 }
 
 [[noreturn]] void notAPicture(const QString& fileName, const QString& why)
 {
-    throw FileError(
+    fail(fileName,
         QStringLiteral("File \"%1\" is not a readable JPEG picture: %2").arg(fileName, why));
 }
 
+bool isRestartOrStuffing(quint8 code) { return code == 0x00 || (code >= 0xD0 && code <= 0xD7); }
+
 } // namespace
 
-QImage loadPicture(const QString& fileName)
+JpegStructure jpegStructure(QByteArrayView data)
 {
-    const QByteArray data = readWholeFile(fileName);
+    const qsizetype n = data.size();
+    const auto at = [&data](qsizetype i) { return quint8(data[i]); };
+    if (n < 2 || at(0) != 0xFF || at(1) != 0xD8)
+        return JpegStructure::Malformed;
+    qsizetype i = 2;
+    for (;;) {
+        // Like the decoder, skip stray bytes before a marker, then its FF fill bytes.
+        while (i < n && at(i) != 0xFF)
+            ++i;
+        while (i < n && at(i) == 0xFF)
+            ++i;
+        if (i >= n)
+            return JpegStructure::Truncated;
+        const quint8 marker = at(i++);
+        if (marker == 0xD9)
+            return JpegStructure::Complete;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a segment
+        if (i + 2 > n)
+            return JpegStructure::Truncated;
+        const int length = at(i) << 8 | at(i + 1);
+        if (length < 2)
+            return JpegStructure::Malformed;
+        // The whole segment is skipped: an EXIF thumbnail inside it, with its own end-of-image
+        // marker, says nothing about the end of the main image.
+        i += length;
+        if (i > n)
+            return JpegStructure::Truncated;
+        if (marker != 0xDA)
+            continue;
+        // After a scan header comes entropy-coded data, up to the first FF that is neither a
+        // stuffed zero byte nor a restart marker.
+        for (;;) {
+            const void* ff = std::memchr(data.data() + i, 0xFF, size_t(n - i));
+            if (!ff)
+                return JpegStructure::Truncated;
+            i = static_cast<const char*>(ff) - data.data();
+            if (i + 1 >= n)
+                return JpegStructure::Truncated;
+            if (!isRestartOrStuffing(at(i + 1)))
+                break;
+            i += 2;
+        }
+    }
+}
+
+QImage loadPicture(const QString& fileName, const QSize& size)
+{
+    const QByteArray data
+        = readRegularFile(fileName, MaxPictureFileBytes, QStringLiteral("a picture"));
     if (data.isEmpty())
         notAPicture(fileName, QStringLiteral("the file is empty"));
     if (!data.startsWith("\xFF\xD8\xFF"))
         notAPicture(fileName, QStringLiteral("it does not hold JPEG data"));
-    // The decoder pads a cut-off file with grey and reports success, so look for the end
-    // marker ourselves. Entropy-coded data never holds FF D9, only the real end does.
-    if (data.lastIndexOf("\xFF\xD9") < 3)
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    // The header alone: its declared size decides whether decoding is affordable.
+    const QSize declared = reader.size();
+    if (!declared.isValid())
+        notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+    if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
+        notAPicture(fileName,
+            QStringLiteral("it declares %1 x %2 pixels, more than %3 x %3")
+                .arg(declared.width())
+                .arg(declared.height())
+                .arg(MaxPictureSide));
+    }
+    // The decoder pads a cut-off file with grey and reports success, so check the structure.
+    switch (jpegStructure(data)) {
+    case JpegStructure::Complete:
+        break;
+    case JpegStructure::Truncated:
         notAPicture(fileName, QStringLiteral("the data is truncated"));
-    QImage image;
-    if (!image.loadFromData(data, "JPEG") || image.isNull())
+    case JpegStructure::Malformed:
+        notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+    }
+    // Decoding straight to the size shown lets the decoder skip detail that would be thrown away.
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
+    const QImage image = reader.read();
+    if (image.isNull())
         notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
     return image;
 }
 
+QString decodeText(QByteArrayView data)
+{
+    QStringDecoder::Encoding encoding = QStringDecoder::Utf8;
+    if (data.startsWith("\xFF\xFE"))
+        encoding = QStringDecoder::Utf16LE;
+    else if (data.startsWith("\xFE\xFF"))
+        encoding = QStringDecoder::Utf16BE;
+    // The decoder drops the byte-order mark; invalid bytes and a cut-off last character become
+    // replacement characters instead of being refused.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return decoder.decode(data);
+}
+
+LineLimit splitLines(
+    QStringView text, QStringList& lines, qsizetype maxLines, qsizetype maxLineLength)
+{
+    lines.clear();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    const auto take = [&](qsizetype end) {
+        if (lines.size() == maxLines)
+            return LineLimit::TooManyLines;
+        if (end - start > maxLineLength)
+            return LineLimit::LineTooLong;
+        lines.append(text.sliced(start, end - start).toString());
+        return LineLimit::Kept;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (const LineLimit limit = take(i); limit != LineLimit::Kept)
+            return limit;
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    // A final line break ends the last line; it does not start another one.
+    return start < n ? take(n) : LineLimit::Kept;
+}
+
+QStringList splitLines(QStringView text)
+{
+    QStringList lines;
+    splitLines(
+        text, lines, std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max());
+    return lines;
+}
+
 QStringList loadTextLines(const QString& fileName)
 {
-    // Invalid UTF-8 becomes replacement characters instead of being refused.
-    const QString text = QString::fromUtf8(readWholeFile(fileName));
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    // A final line break ends the last line; it does not start another one.
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
+    const QString text
+        = decodeText(readRegularFile(fileName, MaxTextFileBytes, QStringLiteral("a text file")));
+    QStringList lines;
+    switch (splitLines(text, lines, MaxTextLines, MaxTextLineLength)) {
+    case LineLimit::Kept:
+        break;
+    case LineLimit::TooManyLines:
+        fail(fileName,
+            QStringLiteral("File \"%1\" has more than the limit of %2 lines for a text file")
+                .arg(fileName)
+                .arg(MaxTextLines));
+    case LineLimit::LineTooLong:
+        fail(fileName,
+            QStringLiteral("File \"%1\" has a line longer than the limit of %2 characters for a "
+                           "text file: line %3")
+                .arg(fileName)
+                .arg(MaxTextLineLength)
+                .arg(lines.size() + 1));
+    }
     return lines;
 }

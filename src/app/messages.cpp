@@ -4,6 +4,7 @@
 #include "app/logging.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -25,6 +26,13 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
         = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    if (!message.informativeText.isEmpty()) {
+        box->setInformativeText(message.informativeText);
+        // The box guesses the format of this text on its own; a folder named like a tag must
+        // still show as it is.
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     return box;
 }
 
@@ -38,16 +46,20 @@ void showMessage(const Message& message)
         createMessageBox(message, QApplication::activeWindow())->exec();
 }
 
-void reportError(const QString& text)
+void reportError(const QString& text, const QString& folder)
 {
     // Also in the log: a program started from a menu has no one watching its box at times, and a
     // teacher sorting out a broken installation looks there.
-    qCWarning(lcZarnov).noquote() << text;
-    showMessage({ MessageKind::Error, QStringLiteral("Error"), text });
+    if (folder.isEmpty())
+        qCWarning(lcZarnov).noquote() << text;
+    else
+        qCWarning(lcZarnov).noquote() << text << "[looked in" << folder + QLatin1Char(']');
+    showMessage({ MessageKind::Error, QStringLiteral("Error"), text, folder });
 }
 
-FileError::FileError(const QString& text)
+FileError::FileError(const QString& text, const QString& folder)
     : std::runtime_error(text.toStdString())
+    , m_folder(folder)
 {
 }
 

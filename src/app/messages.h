@@ -18,6 +18,9 @@ struct Message {
     MessageKind kind = MessageKind::Error;
     QString caption;
     QString text;
+    // Shown under the text when not empty: for a file, the folder it was looked for in. The
+    // initializer lets a message without one leave it out.
+    QString informativeText = {};
 };
 
 using MessageSink = std::function<void(const Message&)>;
@@ -28,13 +31,19 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
 // An empty sink restores the real message boxes.
 void setMessageSink(MessageSink sink);
 void showMessage(const Message& message);
-void reportError(const QString& text);
+// A failed file operation also names the folder looked in, shown under the text.
+void reportError(const QString& text, const QString& folder = QString());
 
-// A platform operation (opening or reading a file) that failed; the text is the whole message.
+// A platform operation (opening or reading a file) that failed; the text is the whole message,
+// the folder the absolute one the file was looked for in.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const QString& text);
+    explicit FileError(const QString& text, const QString& folder = QString());
     QString text() const;
+    QString folder() const { return m_folder; }
+
+private:
+    QString m_folder;
 };
 
 // Runs one event handler or start-up step. A failure is reported and the handler stops where it
@@ -43,6 +52,8 @@ template <typename Handler> void guarded(Handler&& handler) noexcept
 {
     try {
         handler();
+    } catch (const FileError& e) {
+        reportError(e.text(), e.folder());
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -48,6 +48,8 @@ void PictureWidget::setImage(const QImage& image)
     update();
 }
 
+QSize PictureWidget::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
+
 void PictureWidget::setClickable(bool clickable)
 {
     static const bool factoryInstalled = [] {
@@ -64,7 +66,7 @@ void PictureWidget::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     const qreal ratio = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * ratio).toSize();
+    const QSize target = pixelSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
         // Pictures that show one image at one size share a single scaled copy.
         // The ratio is set before the copy is cached: setting it later would detach each

@@ -15,6 +15,8 @@ public:
 
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
+    // The area in device pixels: the size an image shows at without scaling.
+    QSize pixelSize() const;
 
     bool isClickable() const { return m_clickable; }
     // A clickable picture is a button to assistive technology, which can also press it.

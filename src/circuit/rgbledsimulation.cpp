@@ -114,10 +114,12 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
     const QString pictureFile
         = anode ? QStringLiteral("power_supply2.jpg") : QStringLiteral("power_supply.jpg");
-    // A file that fails throws here and leaves the remaining steps undone.
-    w->imPowerSupply1->setImage(loadPicture(pictureFile));
-    w->imPowerSupply2->setImage(loadPicture(pictureFile));
-    w->imPowerSupply3->setImage(loadPicture(pictureFile));
+    // A file that fails throws here and leaves the remaining steps undone. It is read and decoded
+    // once, at the size shown, for the three stages alike.
+    const QImage picture = loadPicture(pictureFile, w->imPowerSupply1->pixelSize());
+    w->imPowerSupply1->setImage(picture);
+    w->imPowerSupply2->setImage(picture);
+    w->imPowerSupply3->setImage(picture);
     const QString oldType = anode ? QStringLiteral("8050") : QStringLiteral("8550");
     const QString newType = anode ? QStringLiteral("8550") : QStringLiteral("8050");
     TfZarnov::replaceFirst(w->laT1, oldType, newType);

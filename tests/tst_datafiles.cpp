@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: MIT
+// Whatever sits under the names of the run-time files, the program answers with one clear box
+// and stays usable: pictures are read at each preset, the help text at start-up. A watchdog
+// turns a read that never returns into a failure.
+
+#include "testsupport.h"
+
+#include "app/datafiles.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "help/help.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(JpegStructure)
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+const QString Picture = QStringLiteral("power_supply.jpg");
+const QString Help = QStringLiteral("help.txt");
+
+QString cannotOpen(const QString& name, const char* reason)
+{
+    return QStringLiteral("Unable to open file \"%1\": %2").arg(name, QLatin1String(reason));
+}
+
+QString notAPicture(const char* why)
+{
+    return QStringLiteral("File \"power_supply.jpg\" is not a readable JPEG picture: %1")
+        .arg(QLatin1String(why));
+}
+
+QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// The same help text in every form a teacher's editor may save it in.
+const QString helpText
+    = QStringLiteral("Ohm: \u03A9\r\nthe pots P\u2081, P\u2082 and P\u2083\rlast\n");
+const QString helpShown
+    = QStringLiteral("Ohm: \u03A9\nthe pots P\u2081, P\u2082 and P\u2083\nlast");
+
+} // namespace
+
+class TestDataFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void filesUnderTheirNames_data();
+    void filesUnderTheirNames();
+    void errorBoxShowsTheFolderAsItIs();
+    void jpegStructure_data();
+    void jpegStructure();
+    void textEncodings_data();
+    void textEncodings();
+    void lineEnds_data();
+    void lineEnds();
+
+private:
+    QAction* action(const char* name) const;
+    QStringList values() const;
+    void place(const QString& name, const QString& how, const QByteArray& content, qint64 size);
+    void checkStillUsable();
+
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<MessageCapture> m_capture;
+    ZarnovWindows m_windows;
+};
+
+void TestDataFiles::init()
+{
+    failOnQtWarnings();
+    m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+}
+
+void TestDataFiles::cleanup()
+{
+    m_windows = ZarnovWindows();
+    m_capture.reset();
+    m_data.reset();
+}
+
+QAction* TestDataFiles::action(const char* name) const
+{
+    auto* found = m_windows.main->findChild<QAction*>(QLatin1String(name));
+    if (!found)
+        qFatal("no menu item %s", name);
+    return found;
+}
+
+QStringList TestDataFiles::values() const
+{
+    const TfZarnov& w = *m_windows.main;
+    return { w.edRed->text(), w.edGreen->text(), w.edBlue->text() };
+}
+
+void TestDataFiles::place(
+    const QString& name, const QString& how, const QByteArray& content, qint64 size)
+{
+    if (how == QLatin1String("bytes"))
+        m_data->write(name, content);
+    else if (how == QLatin1String("sparse"))
+        m_data->writeSparse(name, content, size);
+    else if (how == QLatin1String("directory"))
+        m_data->makeDirectory(name);
+    else if (how == QLatin1String("pipe"))
+        m_data->makeNamedPipe(name);
+    else if (how == QLatin1String("socket"))
+        m_data->makeSocket(name);
+    else if (how == QLatin1String("link"))
+        m_data->makeLink(name, QString::fromUtf8(content));
+    else
+        QFAIL("unknown kind of file");
+}
+
+void TestDataFiles::filesUnderTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how"); // bytes, sparse, directory, pipe, socket or link
+    QTest::addColumn<QByteArray>("content"); // a link's target for a link
+    QTest::addColumn<qint64>("size"); // of a sparse file
+    QTest::addColumn<QString>("error"); // empty: the file is good
+    QTest::addColumn<QString>("shown"); // the help text shown
+
+    const QByteArray jpeg = sourceDataBytes(Picture);
+    const QByteArray text = sourceDataBytes(Help);
+    const QString none;
+    const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
+
+    // Pictures, read at "Reset red".
+    row("picture: named pipe") << Picture << "pipe" << QByteArray() << 0LL
+                               << cannotOpen(Picture, "is not a regular file") << none;
+    row("picture: link to /dev/zero") << Picture << "link" << QByteArray("/dev/zero") << 0LL
+                                      << cannotOpen(Picture, "is not a regular file") << none;
+    row("picture: link to /dev/urandom") << Picture << "link" << QByteArray("/dev/urandom") << 0LL
+                                         << cannotOpen(Picture, "is not a regular file") << none;
+    row("picture: directory") << Picture << "directory" << QByteArray() << 0LL
+                              << cannotOpen(Picture, "is a directory") << none;
+    row("picture: socket") << Picture << "socket" << QByteArray() << 0LL
+                           << cannotOpen(Picture, "is not a regular file") << none;
+    row("picture: dangling link") << Picture << "link" << QByteArray("nowhere.jpg") << 0LL
+                                  << cannotOpen(Picture, "No such file or directory") << none;
+    const QString pictureTooLarge = QStringLiteral(
+        "File \"power_supply.jpg\" is larger than the limit of 16 MiB for a picture");
+    row("picture: one byte over 16 MiB")
+        << Picture << "sparse" << QByteArray() << 16 * MiB + 1 << pictureTooLarge << none;
+    row("picture: padded to 300 MB")
+        << Picture << "sparse" << jpeg << 300'000'000LL << pictureTooLarge << none;
+    row("picture: header declaring 5000 x 5000")
+        << Picture << "bytes" << withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(5000, 5000))
+        << 0LL << notAPicture("it declares 5000 x 5000 pixels, more than 4096 x 4096") << none;
+    row("picture: header declaring 4097 x 100")
+        << Picture << "bytes" << withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(4097, 100)) << 0LL
+        << notAPicture("it declares 4097 x 100 pixels, more than 4096 x 4096") << none;
+    const QByteArray withThumbnail = withExifThumbnail(jpeg);
+    // Cut in the main picture's scan data, well behind the thumbnail and its end marker.
+    const QByteArray cut = withThumbnail.left(withThumbnail.size() - jpeg.size() / 3);
+    QVERIFY(cut.indexOf("\xFF\xD9") > 3);
+    row("picture: cut off, with a thumbnail")
+        << Picture << "bytes" << cut << 0LL << notAPicture("the data is truncated") << none;
+    row("picture: a PNG by that name") << Picture << "bytes" << pngBytes(QSize(217, 162)) << 0LL
+                                       << notAPicture("it does not hold JPEG data") << none;
+    row("picture: empty") << Picture << "bytes" << QByteArray("") << 0LL
+                          << notAPicture("the file is empty") << none;
+    // Good pictures at the edges.
+    row("picture: whole, with a thumbnail")
+        << Picture << "bytes" << withThumbnail << 0LL << none << none;
+    row("picture: padded to exactly 16 MiB")
+        << Picture << "sparse" << jpeg << 16 * MiB << none << none;
+    row("picture: 4096 x 4096") << Picture << "bytes" << jpegBytes(QSize(4096, 4096)) << 0LL << none
+                                << none;
+
+    // The help text, read at start-up.
+    row("help: named pipe") << Help << "pipe" << QByteArray() << 0LL
+                            << cannotOpen(Help, "is not a regular file") << none;
+    row("help: link to /dev/zero") << Help << "link" << QByteArray("/dev/zero") << 0LL
+                                   << cannotOpen(Help, "is not a regular file") << none;
+    row("help: directory") << Help << "directory" << QByteArray() << 0LL
+                           << cannotOpen(Help, "is a directory") << none;
+    row("help: socket") << Help << "socket" << QByteArray() << 0LL
+                        << cannotOpen(Help, "is not a regular file") << none;
+    row("help: dangling link") << Help << "link" << QByteArray("nowhere.txt") << 0LL
+                               << cannotOpen(Help, "No such file or directory") << none;
+    const QString helpTooLarge
+        = QStringLiteral("File \"help.txt\" is larger than the limit of 8 MiB for a text file");
+    row("help: one byte over 8 MiB")
+        << Help << "sparse" << QByteArray() << 8 * MiB + 1 << helpTooLarge << none;
+    row("help: padded to 300 MB") << Help << "sparse" << text << 300'000'000LL << helpTooLarge
+                                  << none;
+    row("help: 100001 lines")
+        << Help << "bytes" << QByteArray("line\n").repeated(100001) << 0LL
+        << QStringLiteral(
+               "File \"help.txt\" has more than the limit of 100000 lines for a text file")
+        << none;
+    row("help: a line of 10001 characters")
+        << Help << "bytes" << QByteArray("short\r\n") + QByteArray(10001, 'x') << 0LL
+        << QStringLiteral("File \"help.txt\" has a line longer than the limit of 10000 characters "
+                          "for a text file: line 2")
+        << none;
+    row("help: empty") << Help << "bytes" << QByteArray("") << 0LL << none << QString();
+    row("help: UTF-16 LE with a byte-order mark")
+        << Help << "bytes" << utf16(helpText, QStringEncoder::Utf16LE) << 0LL << none << helpShown;
+    row("help: UTF-16 BE with a byte-order mark")
+        << Help << "bytes" << utf16(helpText, QStringEncoder::Utf16BE) << 0LL << none << helpShown;
+    row("help: UTF-8 with a byte-order mark")
+        << Help << "bytes" << QByteArray("\xEF\xBB\xBF") + helpText.toUtf8() << 0LL << none
+        << helpShown;
+    // Good help texts at the limits.
+    row("help: 100000 lines") << Help << "bytes" << QByteArray("line\n").repeated(100000) << 0LL
+                              << none << QStringLiteral("line\n").repeated(100000).chopped(1);
+    const QByteArray longLine = QByteArray("word ").repeated(1638) + "w\n"; // 8192 bytes
+    row("help: exactly 8 MiB, in lines of 8191 characters")
+        << Help << "bytes" << longLine.repeated(1024) << 0LL << none
+        << QString::fromLatin1(longLine.repeated(1024).chopped(1));
+}
+
+void TestDataFiles::filesUnderTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, how);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, error);
+    QFETCH(QString, shown);
+
+    HangGuard guard;
+    QImage pictureBefore;
+    if (name == Help) {
+        place(name, how, content, size);
+        guard.arm(QStringLiteral("start-up reading help.txt"));
+        m_windows = startZarnov();
+    } else {
+        m_windows = startZarnov();
+        QVERIFY(m_capture->messages.isEmpty());
+        m_windows.main->imSwitchClick();
+        pictureBefore = m_windows.main->imPowerSupply1->image();
+        place(name, how, content, size);
+        guard.arm(QStringLiteral("Reset red reading power_supply.jpg"));
+        action("mSimulationResetRed")->trigger();
+    }
+    guard.arm(QStringLiteral("the checks after reading %1").arg(name));
+    if (QTest::currentTestFailed())
+        return;
+
+    TfZarnov& w = *m_windows.main;
+    if (error.isEmpty()) {
+        QCOMPARE(m_capture->messages.size(), 0);
+    } else {
+        QCOMPARE(m_capture->errors(), QStringList({ error }));
+        // Where the file was looked for, so that a teacher can go and fix it.
+        QCOMPARE(m_capture->messages.first().informativeText,
+            QFileInfo(m_data->path()).canonicalFilePath());
+    }
+    if (name == Help) {
+        QVERIFY(w.isVisible());
+        QCOMPARE(fHelp->Memo1->toPlainText(), error.isEmpty() ? shown : QString());
+    } else if (error.isEmpty()) {
+        QImageReader reader(Picture);
+        reader.setScaledSize(w.imPowerSupply1->pixelSize());
+        QVERIFY(w.imPowerSupply1->image() == reader.read());
+        QCOMPARE(values(),
+            QStringList({ QStringLiteral("255"), QStringLiteral("0"), QStringLiteral("0") }));
+    } else {
+        QVERIFY(w.imPowerSupply1->image() == pictureBefore);
+    }
+    checkStillUsable();
+}
+
+// Every control still answers once good files are back.
+void TestDataFiles::checkStillUsable()
+{
+    TfZarnov& w = *m_windows.main;
+    const qsizetype reports = m_capture->messages.size();
+    m_data->restore(Picture);
+    if (!w.Switch.Closed) {
+        PictureWidget* lever = w.imSwitch;
+        QTest::mouseClick(
+            w.windowHandle(), Qt::LeftButton, {}, lever->mapTo(&w, lever->rect().center()));
+    }
+    QVERIFY(w.Switch.Closed);
+    action("mSimulationResetGreen")->trigger();
+    QCOMPARE(m_capture->messages.size(), reports);
+    QCOMPARE(
+        values(), QStringList({ QStringLiteral("0"), QStringLiteral("255"), QStringLiteral("0") }));
+    QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
+    w.tbPot1->setFocus();
+    QTest::keyClick(w.tbPot1, Qt::Key_End);
+    QCOMPARE(values(),
+        QStringList({ QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("0") }));
+    w.mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
+    w.mHelpHelp->trigger();
+    QVERIFY(!fHelp->isVisible());
+    QCOMPARE(m_capture->messages.size(), reports);
+}
+
+void TestDataFiles::errorBoxShowsTheFolderAsItIs()
+{
+    // A folder whose name looks like markup must still read as it is in the box.
+    const QString folder = m_data->filePath(QStringLiteral("<b>class 3</b> & co"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir::setCurrent(folder));
+    m_windows = startZarnov();
+    QCOMPARE(m_capture->errors(), QStringList({ cannotOpen(Help, "No such file or directory") }));
+    const Message message = m_capture->messages.first();
+    QCOMPARE(message.informativeText, QFileInfo(folder).canonicalFilePath());
+
+    const auto box = createMessageBox(message);
+    QCOMPARE(box->text(), message.text);
+    QCOMPARE(box->informativeText(), message.informativeText);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TestDataFiles::jpegStructure_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<JpegStructure>("expected");
+
+    const QByteArray jpeg = sourceDataBytes(Picture);
+    const QByteArray thumbnailed = withExifThumbnail(jpeg);
+    const qsizetype scanAt = jpeg.indexOf("\xFF\xDA");
+    QVERIFY(scanAt > 0);
+
+    QTest::newRow("whole") << jpeg << JpegStructure::Complete;
+    QTest::newRow("whole, bytes after the end")
+        << jpeg + QByteArray(1000, '\0') << JpegStructure::Complete;
+    QTest::newRow("whole, with a thumbnail") << thumbnailed << JpegStructure::Complete;
+    QTest::newRow("cut behind a thumbnail")
+        << thumbnailed.left(thumbnailed.size() - 100) << JpegStructure::Truncated;
+    QTest::newRow("cut inside the thumbnail's segment")
+        << thumbnailed.left(300) << JpegStructure::Truncated;
+    QTest::newRow("cut in a header segment") << jpeg.left(30) << JpegStructure::Truncated;
+    QTest::newRow("cut in the scan header") << jpeg.left(scanAt + 5) << JpegStructure::Truncated;
+    QTest::newRow("cut just before the end marker") << jpeg.chopped(2) << JpegStructure::Truncated;
+    QTest::newRow("cut between the end marker's two bytes")
+        << jpeg.chopped(1) << JpegStructure::Truncated;
+    QTest::newRow("only the start marker") << QByteArray("\xFF\xD8") << JpegStructure::Truncated;
+    QTest::newRow("a segment length below 2")
+        << QByteArray("\xFF\xD8\xFF\xE0\x00\x01", 6) << JpegStructure::Malformed;
+    QTest::newRow("no start marker") << jpeg.mid(2) << JpegStructure::Malformed;
+    // Scan data where FF 00 and restart markers must not end the scan.
+    QTest::newRow("stuffed bytes and restart markers")
+        << QByteArray("\xFF\xD8\xFF\xDA\x00\x02\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xD9", 15)
+        << JpegStructure::Complete;
+    QTest::newRow("a stuffed FF 00 at the very end")
+        << QByteArray("\xFF\xD8\xFF\xDA\x00\x02\x12\xFF\x00", 9) << JpegStructure::Truncated;
+
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    QVERIFY(writer.write(image));
+    QVERIFY(progressive.count("\xFF\xDA") > 1);
+    QTest::newRow("progressive, several scans") << progressive << JpegStructure::Complete;
+    const qsizetype lastScan = progressive.lastIndexOf("\xFF\xDA");
+    QTest::newRow("progressive, cut before the last scan")
+        << progressive.left(lastScan) << JpegStructure::Truncated;
+}
+
+void TestDataFiles::jpegStructure()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(JpegStructure, expected);
+    QCOMPARE(::jpegStructure(data), expected);
+}
+
+void TestDataFiles::textEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString sample = QStringLiteral("R = 220 \u03A9, P\u2081");
+    QTest::newRow("UTF-8") << sample.toUtf8() << sample;
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + sample.toUtf8() << sample;
+    QTest::newRow("UTF-16 LE") << utf16(sample, QStringEncoder::Utf16LE) << sample;
+    QTest::newRow("UTF-16 BE") << utf16(sample, QStringEncoder::Utf16BE) << sample;
+    QTest::newRow("UTF-16 LE cut in a character")
+        << utf16(sample, QStringEncoder::Utf16LE).chopped(1) << sample.chopped(1) + u'\uFFFD';
+    QTest::newRow("invalid UTF-8") << QByteArray("a\xFF"
+                                                 "b")
+                                   << QStringLiteral("a\uFFFDb");
+    // Without a mark, UTF-16 is not guessed: the bytes read as UTF-8, zero bytes and all.
+    QTest::newRow("UTF-16 LE without a mark")
+        << QByteArray("a\0b\0", 4) << QString::fromUtf8("a\0b\0", 4);
+}
+
+void TestDataFiles::textEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+}
+
+void TestDataFiles::lineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), empty;
+    QTest::newRow("LF") << QStringLiteral("a\nb") << QStringList { a, b };
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringList { a, b };
+    QTest::newRow("CR") << QStringLiteral("a\rb") << QStringList { a, b };
+    QTest::newRow("mixed, with empty lines")
+        << QStringLiteral("a\r\r\n\nb") << QStringList { a, empty, empty, b };
+    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QStringList { a, empty, b };
+    QTest::newRow("final LF") << QStringLiteral("a\n") << QStringList { a };
+    QTest::newRow("final CR LF") << QStringLiteral("a\r\n") << QStringList { a };
+    QTest::newRow("final CR") << QStringLiteral("a\r") << QStringList { a };
+    QTest::newRow("only a break") << QStringLiteral("\n") << QStringList { empty };
+    QTest::newRow("nothing") << QString() << QStringList();
+    QTest::newRow("no break") << QStringLiteral("ab") << QStringList { QStringLiteral("ab") };
+}
+
+void TestDataFiles::lineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitLines(text), lines);
+}
+
+QTEST_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"
