@@ -5,9 +5,24 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
+    // The program takes no options; these two answer what users of a desktop program try, and
+    // everything else on the command line is ignored.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::puts("Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
+                      "and help.txt from the current folder)");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("zarnov " ZARNOV_VERSION);
+            return 0;
+        }
+    }
+
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -16,7 +31,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QApplication app(argc, argv);
+    // Qt takes its own options (-reverse, -style, -platform...) from the arguments it is given.
+    // It gets the program name alone, so that nothing typed after it changes the program.
+    char fallbackName[] = "zarnov";
+    char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
     const ZarnovWindows windows = startZarnov();

@@ -1,0 +1,37 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# --help and --version each print one line and end the program with status 0, also where no
+# display is at hand and among other words on the command line.
+# Usage: commandline.sh PATH-TO-ZARNOV VERSION
+set -u
+
+binary=$1
+version=$2
+passed=0
+failed=0
+
+# check EXPECTED ARGUMENT...
+check() {
+    expected=$1
+    shift
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" "$@" 2>&1)
+    status=$?
+    lines=$(printf '%s\n' "$output" | wc -l)
+    if [ "$status" -ne 0 ] || [ "$lines" -ne 1 ]; then
+        echo "FAIL: $*: status $status, $lines lines:"
+        printf '%s\n' "$output"
+        failed=$((failed + 1))
+    elif ! printf '%s\n' "$output" | grep -F -- "$expected" >/dev/null; then
+        echo "FAIL: $*: \"$output\" does not hold \"$expected\""
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+}
+
+check "Usage: zarnov" --help
+check "zarnov $version" --version
+check "Usage: zarnov" -reverse --help
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
