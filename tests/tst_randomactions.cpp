@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSlider>
+#include <QStringEncoder>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -74,9 +76,14 @@ private:
     QString triggerMenuItem(Check& check);
     QString toggleHelp();
     QString changeFile();
+    QString changePicture(const QString& name);
+    QString changeHelp();
+    QString startAgain();
+    const QByteArray& fixture(const QString& key);
 
     QRandomGenerator m_random;
-    QHash<QString, QByteArray> m_pictures; // the good files, read once, to truncate
+    QHash<QString, QByteArray> m_fixtures; // the good files and the bad ones made of them
+    ZarnovWindows m_windows;
     TfZarnov* m_window = nullptr;
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
@@ -235,17 +242,27 @@ QString TestRandomActions::toggleHelp()
     return QStringLiteral("toggle help");
 }
 
-QString TestRandomActions::changeFile()
+const QByteArray& TestRandomActions::fixture(const QString& key)
 {
-    const QString name = m_random.bounded(2) ? QStringLiteral("power_supply.jpg")
-                                             : QStringLiteral("power_supply2.jpg");
-    QByteArray& jpeg = m_pictures[name];
-    if (jpeg.isEmpty()) {
-        QFile good(sourceDataFile(name));
-        good.open(QIODevice::ReadOnly);
-        jpeg = good.readAll();
-    }
-    switch (m_random.bounded(6)) {
+    QByteArray& bytes = m_fixtures[key];
+    if (!bytes.isEmpty())
+        return bytes;
+    if (key == QLatin1String("thumbnail"))
+        bytes = withExifThumbnail(fixture(QStringLiteral("power_supply.jpg")));
+    else if (key == QLatin1String("5000 x 5000"))
+        bytes = withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(5000, 5000));
+    else if (key == QLatin1String("png"))
+        bytes = pngBytes(QSize(217, 162));
+    else
+        bytes = sourceDataBytes(key);
+    return bytes;
+}
+
+// Puts one of the kinds of file a classroom machine may hold under a picture's name.
+QString TestRandomActions::changePicture(const QString& name)
+{
+    const QByteArray& jpeg = fixture(name);
+    switch (m_random.bounded(16)) {
     case 0:
         m_data->remove(name);
         return QStringLiteral("remove %1").arg(name);
@@ -256,13 +273,89 @@ QString TestRandomActions::changeFile()
         m_data->write(name, jpeg.left(m_random.bounded(int(jpeg.size()))));
         return QStringLiteral("truncate %1").arg(name);
     case 3:
-        m_data->remove(name);
-        QDir(m_data->path()).mkdir(name);
+        m_data->makeDirectory(name);
         return QStringLiteral("make %1 a directory").arg(name);
+    case 4:
+        m_data->makeNamedPipe(name);
+        return QStringLiteral("make %1 a named pipe").arg(name);
+    case 5:
+        m_data->makeSocket(name);
+        return QStringLiteral("make %1 a socket").arg(name);
+    case 6:
+        m_data->makeLink(name, QStringLiteral("/dev/zero"));
+        return QStringLiteral("link %1 to /dev/zero").arg(name);
+    case 7:
+        m_data->makeLink(name, QStringLiteral("nowhere"));
+        return QStringLiteral("make %1 a dangling link").arg(name);
+    case 8:
+        m_data->writeSparse(name, jpeg, 300'000'000);
+        return QStringLiteral("pad %1 to 300 MB").arg(name);
+    case 9:
+        m_data->write(name, fixture(QStringLiteral("5000 x 5000")));
+        return QStringLiteral("make %1 declare 5000 x 5000").arg(name);
+    case 10: {
+        const QByteArray& whole = fixture(QStringLiteral("thumbnail"));
+        m_data->write(name, whole.left(whole.size() - 1 - m_random.bounded(int(jpeg.size() / 2))));
+        return QStringLiteral("cut %1 behind a thumbnail").arg(name);
+    }
+    case 11:
+        m_data->write(name, fixture(QStringLiteral("png")));
+        return QStringLiteral("put a PNG under %1").arg(name);
+    case 12:
+        m_data->write(name, fixture(QStringLiteral("thumbnail")));
+        return QStringLiteral("give %1 a thumbnail").arg(name);
     default:
         m_data->restore(name);
         return QStringLiteral("restore %1").arg(name);
     }
+}
+
+// help.txt counts at the next start.
+QString TestRandomActions::changeHelp()
+{
+    const QString name = QStringLiteral("help.txt");
+    switch (m_random.bounded(8)) {
+    case 0:
+        m_data->remove(name);
+        return QStringLiteral("remove help.txt");
+    case 1:
+        m_data->makeNamedPipe(name);
+        return QStringLiteral("make help.txt a named pipe");
+    case 2:
+        m_data->makeLink(name, QStringLiteral("/dev/zero"));
+        return QStringLiteral("link help.txt to /dev/zero");
+    case 3:
+        m_data->writeSparse(name, fixture(name), 300'000'000);
+        return QStringLiteral("pad help.txt to 300 MB");
+    case 4: {
+        QStringEncoder encoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+        m_data->write(name, encoder.encode(QString::fromUtf8(fixture(name))));
+        return QStringLiteral("save help.txt as UTF-16");
+    }
+    default:
+        m_data->restore(name);
+        return QStringLiteral("restore help.txt");
+    }
+}
+
+QString TestRandomActions::changeFile()
+{
+    const int which = m_random.bounded(5);
+    if (which == 4)
+        return changeHelp();
+    return changePicture(
+        which % 2 ? QStringLiteral("power_supply.jpg") : QStringLiteral("power_supply2.jpg"));
+}
+
+// The user ends the program and starts it again: a new circuit and a new read of help.txt.
+QString TestRandomActions::startAgain()
+{
+    m_windows = ZarnovWindows();
+    m_windows = startZarnov();
+    m_window = m_windows.main.get();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return QStringLiteral("the window did not show after a new start");
+    return QStringLiteral("start again");
 }
 
 QString TestRandomActions::act(Check& check)
@@ -276,10 +369,12 @@ QString TestRandomActions::act(Check& check)
     }
     if (kind < 88)
         return triggerMenuItem(check);
-    check = Check::Unchanged;
-    if (kind < 94)
-        return toggleHelp();
-    return changeFile();
+    if (kind < 99) {
+        check = Check::Unchanged;
+        return kind < 93 ? toggleHelp() : changeFile();
+    }
+    check = Check::Strict; // a new start shows the LED off
+    return startAgain();
 }
 
 void TestRandomActions::randomSequence()
@@ -295,12 +390,14 @@ void TestRandomActions::randomSequence()
 
     m_data = std::make_unique<DataDirectory>();
     m_capture = std::make_unique<MessageCapture>();
-    const ZarnovWindows windows = startZarnov();
-    m_window = windows.main.get();
+    m_windows = startZarnov();
+    m_window = m_windows.main.get();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(fHelp);
 
+    HangGuard guard;
     for (int i = 0; i < count; ++i) {
+        guard.arm(QStringLiteral("seed %1, action %2").arg(seed).arg(i));
         const Shown before = shown();
         Check check = Check::Strict;
         const QString action = act(check);
@@ -318,9 +415,17 @@ void TestRandomActions::randomSequence()
             QCOMPARE(grabbedColour(m_window->shLed, centre), m_window->shLed->brushColor());
         }
     }
-    // Only picture files can fail here, and every report names one.
-    for (const QString& error : m_capture->errors())
-        QVERIFY2(error.contains(QLatin1String("power_supply")), qPrintable(error));
+    // Only the data files can fail here; every report names one and the folder it was looked in.
+    const QString folder = QFileInfo(m_data->path()).canonicalFilePath();
+    for (const Message& message : std::as_const(m_capture->messages)) {
+        if (message.kind != MessageKind::Error)
+            continue;
+        QVERIFY2(message.text.contains(QLatin1String("power_supply"))
+                || message.text.contains(QLatin1String("help.txt")),
+            qPrintable(message.text));
+        QCOMPARE(message.informativeText, folder);
+    }
+    m_windows = ZarnovWindows();
     m_capture.reset();
     m_data.reset();
 }
