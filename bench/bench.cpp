@@ -3,6 +3,8 @@
 // step reaches the screen, and what the colour arithmetic costs per call. Prints one table;
 // nothing here passes or fails.
 
+#include "datafilesbench.h"
+
 #include "app/designpixels.h"
 #include "app/messages.h"
 #include "circuit/rgbled.h"
@@ -298,6 +300,7 @@ int runTable(int argc, char** argv, int runs)
     std::printf("%-44s %11.1f ns\n", "PotsToRGB", colour.rgbNs);
     std::printf("%-44s %11.1f ns\n", "PotsToRGB + FindColorName", colour.rgbAndNameNs);
     std::printf("%-44s %14ld\n", "  calls each", colour.calls);
+    printDataFileTable();
     return 0;
 }
 
@@ -314,6 +317,8 @@ int main(int argc, char** argv)
         return runZarnovOnce(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--bare-once") == 0)
         return runBareOnce(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--datafile-once") == 0)
+        return runDataFileCase(argc, argv, argv[2]);
 
     int runs = 30;
     if (argc >= 3 && std::strcmp(argv[1], "--runs") == 0)

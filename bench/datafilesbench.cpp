@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "datafilesbench.h"
+
+#include "app/messages.h"
+#include "circuit/rgbled.h"
+#include "help/help.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* file; // the file replaced
+    const char* what;
+};
+
+// The cases, the files at their largest that are still read first.
+constexpr Case cases[] = {
+    { "good", nullptr, "the shipped files" },
+    { "picture-zero", "power_supply.jpg", "link to /dev/zero" },
+    { "picture-pipe", "power_supply.jpg", "named pipe" },
+    { "picture-padded", "power_supply.jpg", "padded to 300 MB" },
+    { "picture-declared", "power_supply.jpg", "header declaring 5000 x 5000" },
+    { "picture-16mib", "power_supply.jpg", "padded to 16 MiB, read" },
+    { "picture-4096", "power_supply.jpg", "4096 x 4096 progressive, read" },
+    { "help-zero", "help.txt", "link to /dev/zero" },
+    { "help-padded", "help.txt", "padded to 300 MB" },
+    { "help-breaks", "help.txt", "8 MiB of line breaks" },
+    { "help-lines", "help.txt", "100000 lines in 8 MiB, read" },
+    { "help-long", "help.txt", "8 MiB in 10000-character lines, read" },
+};
+
+QByteArray progressiveJpeg(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A small picture whose frame header claims another size.
+QByteArray declaringSize(const QSize& size)
+{
+    QByteArray jpeg = progressiveJpeg(QSize(64, 48));
+    for (qsizetype at = 2; at + 9 < jpeg.size() && quint8(jpeg[at]) == 0xFF;) {
+        const quint8 marker = quint8(jpeg[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            jpeg[at + 5] = char(size.height() >> 8);
+            jpeg[at + 6] = char(size.height() & 0xFF);
+            jpeg[at + 7] = char(size.width() >> 8);
+            jpeg[at + 8] = char(size.width() & 0xFF);
+            break;
+        }
+        at += 2 + (quint8(jpeg[at + 2]) << 8 | quint8(jpeg[at + 3]));
+    }
+    return jpeg;
+}
+
+void write(const QString& path, const QByteArray& content, qint64 sparseSize = 0)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    if (sparseSize > 0)
+        file.resize(sparseSize);
+}
+
+void makeCase(const QString& folder, const char* caseName)
+{
+    const QString picture = folder + QStringLiteral("/power_supply.jpg");
+    const QString help = folder + QStringLiteral("/help.txt");
+    const auto is = [caseName](const char* name) { return std::strcmp(caseName, name) == 0; };
+    const auto original = [](const char* name) {
+        QFile file(QString::fromLatin1(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    if (is("picture-zero") || is("help-zero")) {
+        const QString path = is("help-zero") ? help : picture;
+        QFile::remove(path);
+        QFile::link(QStringLiteral("/dev/zero"), path);
+    } else if (is("picture-pipe")) {
+        QFile::remove(picture);
+        ::mkfifo(QFile::encodeName(picture).constData(), 0600);
+    } else if (is("picture-padded")) {
+        write(picture, original("power_supply.jpg"), 300'000'000);
+    } else if (is("picture-declared")) {
+        write(picture, declaringSize(QSize(5000, 5000)));
+    } else if (is("picture-16mib")) {
+        write(picture, original("power_supply.jpg"), 16 * 1024 * 1024);
+    } else if (is("picture-4096")) {
+        write(picture, progressiveJpeg(QSize(4096, 4096)));
+    } else if (is("help-padded")) {
+        write(help, original("help.txt"), 300'000'000);
+    } else if (is("help-breaks")) {
+        write(help, QByteArray(8 * 1024 * 1024, '\n'));
+    } else if (is("help-lines")) {
+        write(help, (QByteArray(82, 'w') + '\n').repeated(100000));
+    } else if (is("help-long")) {
+        write(help, (QByteArray("word ").repeated(1999) + "word\n").repeated(838));
+    }
+}
+
+long peakKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int runDataFileCase(int argc, char** argv, const char* caseName)
+{
+    // The platform's hints and the decoder's complaints about the bad files would bury the table.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    for (const char* name : { "power_supply.jpg", "power_supply2.jpg", "help.txt" })
+        QFile::copy(QString::fromLatin1(name), folder.filePath(QString::fromLatin1(name)));
+    makeCase(folder.path(), caseName);
+    QDir::setCurrent(folder.path());
+    int boxes = 0;
+    setMessageSink([&boxes](const Message& message) {
+        if (message.kind == MessageKind::Error)
+            ++boxes;
+    });
+
+    // The help text is read at start-up, the picture at "Reset red".
+    using Clock = std::chrono::steady_clock;
+    const bool help = std::strncmp(caseName, "help", 4) == 0;
+    auto start = Clock::now();
+    const ZarnovWindows windows = startZarnov();
+    if (!help)
+        start = Clock::now();
+    windows.main->mSimulationResetRed->trigger();
+    QApplication::processEvents();
+    if (help) {
+        // A text that was read is also laid out for the eye.
+        windows.main->mHelpHelp->trigger();
+        QApplication::processEvents();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("%.1f %ld %d\n", ms, peakKiB(), boxes);
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}
+
+void printDataFileTable()
+{
+    std::printf("\n%-44s %14s %14s %6s\n", "run-time file", "to box/shown", "peak memory", "boxes");
+    for (const Case& c : cases) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--datafile-once"), QLatin1String(c.name) });
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            std::printf("%-44s %14s\n", c.name, "failed");
+            continue;
+        }
+        double ms = 0;
+        long peak = 0;
+        int boxes = 0;
+        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %d", &ms, &peak, &boxes);
+        const QByteArray label = c.file
+            ? QByteArray(c.file == QByteArrayView("help.txt") ? "help" : "picture") + ": " + c.what
+            : QByteArray(c.what);
+        std::printf("%-44s %11.1f ms %10ld KiB %6d\n", label.constData(), ms, peak, boxes);
+    }
+}
