@@ -16,7 +16,7 @@ bool requested = false;
 unsigned graceSeconds = 3;
 volatile std::sig_atomic_t firstSignal = 0;
 
-// Everything below runs in signal handlers: async-signal-safe calls only.
+// endNow and the two handlers run in signal handlers: async-signal-safe calls only.
 
 // Dies of the signal itself, so that whoever sent it sees that it took effect.
 [[noreturn]] void endNow(int signal)
