@@ -55,5 +55,12 @@ ZarnovWindows startZarnov()
     new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
+    // The keyboard goes back to the circuit when the help closes, with or without a window
+    // manager to hand it over.
+    TfZarnov* main = windows.main.get();
+    QObject::connect(windows.help.get(), &TfHelp::hidden, main, [main] {
+        if (main->isVisible())
+            main->activateWindow();
+    });
     return windows;
 }

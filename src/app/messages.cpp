@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -42,8 +43,13 @@ void showMessage(const Message& message)
 {
     if (sink())
         sink()(message);
-    else
-        createMessageBox(message, QApplication::activeWindow())->exec();
+    else {
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        createMessageBox(message, owner)->exec();
+        // Without a window manager nobody hands the keyboard back to the window below.
+        if (owner && owner->isVisible())
+            owner->activateWindow();
+    }
 }
 
 void reportError(const QString& text, const QString& folder)

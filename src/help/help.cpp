@@ -5,9 +5,11 @@
 #include "app/designpixels.h"
 #include "app/messages.h"
 
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 TfHelp* fHelp = nullptr;
 
@@ -22,12 +24,25 @@ QFont memoFont()
     return font;
 }
 
+// A plain top-level widget is no window to a screen reader, which would not say its title.
+QAccessibleInterface* helpWindowFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("TfHelp") || !object || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     fHelp = this;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(helpWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("fHelp"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -43,6 +58,8 @@ TfHelp::TfHelp(QWidget* parent)
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(dpRect(894, 510, 94, 31));
     connect(btClose, &QPushButton::clicked, this, [this] { guarded([this] { btCloseClick(); }); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { guarded([this] { btCloseClick(); }); });
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -52,6 +69,10 @@ TfHelp::TfHelp(QWidget* parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFocusPolicy(Qt::ClickFocus);
+    // A caret, so that the arrow keys read the text line by line; the text opens with it.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocus();
+    Memo1->setAccessibleName(QStringLiteral("Help text"));
 
     move(dp(308), dp(171));
     resize(dp(997), dp(546));
@@ -72,6 +93,12 @@ void TfHelp::FormCreate()
 }
 
 void TfHelp::btCloseClick() { close(); }
+
+void TfHelp::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
 
 QString AboutText()
 {

@@ -19,6 +19,13 @@ public:
 
     void FormCreate();
     void btCloseClick();
+
+signals:
+    // However the window was closed: its Close button, Escape or the title bar.
+    void hidden();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };
 
 extern TfHelp* fHelp;
