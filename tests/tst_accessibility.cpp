@@ -4,6 +4,9 @@
 
 #include "testsupport.h"
 
+#include "app/designpixels.h"
+
+#include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -13,7 +16,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -31,6 +40,56 @@ QAccessibleInterface* accessible(QObject* object)
 
 QString spoken(QObject* object, QAccessible::Text text) { return accessible(object)->text(text); }
 
+// What a screen reader says of the notifications: each one as it appears, by the name its
+// accessible interface has at that moment. A reader speaks a notification that becomes showing,
+// so each must have been hidden before it is shown again.
+class NotificationListener : public QObject {
+public:
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            m_hidden = true;
+        } else if (event->type() == QEvent::Show) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+            if (!iface || iface->role() != QAccessible::Notification || iface->state().invisible)
+                heard.append(QStringLiteral("(shown, but no notification)"));
+            else if (!m_hidden)
+                heard.append(QStringLiteral("(shown again without hiding)"));
+            else
+                heard.append(iface->text(QAccessible::Name));
+            m_hidden = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_hidden = true;
+};
+
+QString toText(const char* text) { return QString::fromUtf8(text); }
+QString toText(const QString& text) { return text; }
+
+template <typename... Texts> QStringList texts(const Texts&... items)
+{
+    return { toText(items)... };
+}
+
+// A key as the user presses it: to an open menu, which holds the keyboard, else to the widget
+// with the focus, else to the active window.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -46,11 +105,34 @@ private slots:
     void valuesFollowTheCircuit();
     void switchCanBePressedByAssistiveTechnology();
     void shortcuts();
+    void switchIsAFocusableControl();
+    void sClicksTheSwitch_data();
+    void sClicksTheSwitch();
+    void notifications_data();
+    void notifications();
+    void aDragIsAnnouncedOnce_data();
+    void aDragIsAnnouncedOnce();
+    void ctrlDigitFocusesAPot_data();
+    void ctrlDigitFocusesAPot();
+    void tabGoesFromAPotToTheSwitch();
+    void keysActOnlyInTheCircuitWindow();
+    void f10OpensTheMenusAndHandsTheFocusBack();
+    void helpWindowIsAWindowReadByKeys_data();
+    void helpWindowIsAWindowReadByKeys();
+    void aboutBoxIsAnAlert();
 
 private:
+    TfZarnov& window() { return *m_windows.main; }
+    QStringList& heard() { return m_listener->heard; }
+    Announcer* announcer() { return window().findChild<Announcer*>(); }
+    // Waits until the pause after the last change has passed and everything due is said.
+    void settle();
+    void activateCircuitWindow();
+
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
     ZarnovWindows m_windows;
+    std::unique_ptr<NotificationListener> m_listener;
 };
 
 void TestAccessibility::init()
@@ -60,11 +142,15 @@ void TestAccessibility::init()
     m_capture = std::make_unique<MessageCapture>();
     m_windows = startZarnov();
     QVERIFY(QTest::qWaitForWindowExposed(m_windows.main.get()));
+    m_listener = std::make_unique<NotificationListener>();
+    QVERIFY(announcer());
+    announcer()->installEventFilter(m_listener.get());
 }
 
 void TestAccessibility::cleanup()
 {
     m_windows = ZarnovWindows();
+    m_listener.reset();
     m_capture.reset();
     m_data.reset();
 }
@@ -198,6 +284,375 @@ void TestAccessibility::shortcuts()
         quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.first());
     QTest::keySequence(&w, w.mSimulationExit->shortcut());
     QVERIFY(!w.isVisible());
+}
+
+void TestAccessibility::settle() { QTRY_VERIFY(!announcer()->isPending()); }
+
+void TestAccessibility::activateCircuitWindow()
+{
+    window().activateWindow();
+    // Not qWaitForWindowActive: it also counts a popup of the window, which offscreen stays
+    // active after it has closed.
+    QTRY_VERIFY(window().isActiveWindow());
+}
+
+void TestAccessibility::switchIsAFocusableControl()
+{
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    QAccessibleInterface* sw = accessible(w.imSwitch);
+    QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Switch S"));
+    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open"));
+    QVERIFY(sw->state().focusable);
+
+    // A click gives it the focus, so that the reader follows; Space then works it.
+    QTest::mouseClick(w.imSwitch, Qt::LeftButton);
+    QVERIFY(w.Switch.Closed);
+    QCOMPARE(QApplication::focusWidget(), w.imSwitch);
+    QVERIFY(sw->state().focused);
+    press(Qt::Key_Space);
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open"));
+    QCOMPARE(w.imSwitch->y(), dp(596));
+    press(Qt::Key_Space);
+    QVERIFY(w.Switch.Closed);
+    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("closed"));
+    QCOMPARE(w.imSwitch->y(), dp(605));
+    QCOMPARE(w.edRed->text(), QStringLiteral("0"));
+
+    // A held Space is one press, not a switch flickering open and shut.
+    QTest::simulateEvent(
+        w.imSwitch, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QVERIFY(w.Switch.Closed);
+}
+
+void TestAccessibility::sClicksTheSwitch_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("nothing focused") << "";
+    QTest::newRow("a pot focused by Ctrl+2") << "tbPot2";
+    QTest::newRow("the switch focused by Tab") << "imSwitch";
+    QTest::newRow("a value box clicked") << "edRed";
+    QTest::newRow("a pot box clicked") << "edPot3";
+}
+
+void TestAccessibility::sClicksTheSwitch()
+{
+    QFETCH(QString, focus);
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    if (QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    if (focus == QLatin1String("tbPot2"))
+        press(Qt::Key_2, Qt::ControlModifier);
+    else if (focus == QLatin1String("imSwitch"))
+        press(Qt::Key_Tab);
+    else if (!focus.isEmpty())
+        QTest::mouseClick(w.findChild<QWidget*>(focus), Qt::LeftButton);
+    QCOMPARE(
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+
+    // The same as a click on the lever: the bar, stem and click area drop, the display shows.
+    press(Qt::Key_S);
+    QVERIFY(w.Switch.Closed);
+    QCOMPARE(w.shSwitchH->y(), dp(625));
+    QCOMPARE(w.shSwitchV->y(), dp(609));
+    QCOMPARE(w.imSwitch->y(), dp(605));
+    QCOMPARE(w.edRed->text(), QStringLiteral("0"));
+    QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED color = black "));
+    press(Qt::Key_S);
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(w.shSwitchH->y(), dp(616));
+    QCOMPARE(w.imSwitch->y(), dp(596));
+    QVERIFY(w.edRed->text().isEmpty());
+    QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
+    // Shift+S is no key of ours.
+    press(Qt::Key_S, Qt::ShiftModifier);
+    QVERIFY(!w.Switch.Closed);
+}
+
+void TestAccessibility::notifications_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");
+
+    const QString closedBlack = QStringLiteral("Switch S, closed, red 0, green 0, blue 0: black");
+    const QString openOff = QStringLiteral("Switch S, open, LED off");
+    QTest::newRow("S: the switch's state, then the LED") << texts("S") << texts(closedBlack);
+    QTest::newRow("S twice") << texts("S", "settle", "S") << texts(closedBlack, openOff);
+    QTest::newRow("a pot moved while open: the LED stays off")
+        << texts("Ctrl+1", "End") << QStringList();
+    QTest::newRow("a pot moved while closed: the new levels and name") << texts(
+        "S", "settle", "Ctrl+1", "End") << texts(closedBlack, "red 255, green 0, blue 0: red");
+    QTest::newRow("an unnamed colour: the levels only")
+        << texts("S", "settle", "Ctrl+3", "PageUp", "settle", "Ctrl+3", "Home")
+        << texts(closedBlack, "red 0, green 0, blue 3", "red 0, green 0, blue 0: black");
+    QTest::newRow("the switch and then a pot, quickly: both are said")
+        << texts("S", "Ctrl+2", "End") << texts("Switch S, closed, red 0, green 255, blue 0: lime");
+    QTest::newRow("a preset that changes nothing says nothing")
+        << texts("S", "settle", "mSimulationResetRed", "settle", "mSimulationResetRed")
+        << texts(closedBlack, "red 255, green 0, blue 0: red");
+    QTest::newRow("display options alone say nothing")
+        << texts("S", "settle", "mOptionsRGBHex", "mOptionsNoBrightness") << texts(closedBlack);
+    QTest::newRow("the LED type opens the switch")
+        << texts("S", "settle", "mSimulationResetAllOn", "settle", "mOptionsLedAnode")
+        << texts(closedBlack, "red 255, green 255, blue 255: white", openOff);
+    QTest::newRow("the LED type while open says nothing")
+        << texts("mSimulationResetAllOn", "mOptionsLedAnode") << QStringList();
+    QTest::newRow("Space on the switch") << texts("Ctrl+1", "Tab", "Space") << texts(closedBlack);
+    QTest::newRow("Ctrl+1 on P1 with the focus: where it stands")
+        << texts("Ctrl+1", "End", "Ctrl+1") << texts("P1 (red), position 10000");
+}
+
+void TestAccessibility::notifications()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    const QHash<QString, int> keys
+        = { { QStringLiteral("End"), Qt::Key_End }, { QStringLiteral("Home"), Qt::Key_Home },
+              { QStringLiteral("PageUp"), Qt::Key_PageUp }, { QStringLiteral("Tab"), Qt::Key_Tab },
+              { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("S"), Qt::Key_S } };
+    for (const QString& step : steps) {
+        if (step == QLatin1String("settle"))
+            settle();
+        else if (step.startsWith(QLatin1String("Ctrl+")))
+            press(Qt::Key_0 + step.mid(5).toInt(), Qt::ControlModifier);
+        else if (keys.contains(step))
+            press(keys.value(step));
+        else
+            w.findChild<QAction*>(step)->trigger();
+    }
+    settle();
+    QCOMPARE(heard(), said);
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestAccessibility::aDragIsAnnouncedOnce_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("a drag with the mouse") << true;
+    QTest::newRow("a held key") << false;
+}
+
+void TestAccessibility::aDragIsAnnouncedOnce()
+{
+    QFETCH(bool, mouse);
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    press(Qt::Key_S);
+    settle();
+    heard().clear();
+
+    int refreshes = 0;
+    connect(w.edPot1, &QLineEdit::textChanged, this, [&refreshes] { ++refreshes; });
+    if (mouse) {
+        // From the handle at the left end, right across the whole track.
+        const int y = w.tbPot1->height() / 2;
+        QTest::mousePress(w.tbPot1, Qt::LeftButton, {}, QPoint(3, y));
+        for (int x = 3; x <= w.tbPot1->width(); x += 10)
+            QTest::mouseMove(w.tbPot1, QPoint(x, y));
+        QTest::mouseRelease(w.tbPot1, Qt::LeftButton, {}, QPoint(w.tbPot1->width() - 1, y));
+        QCOMPARE(w.tbPot1->value(), 10000);
+    } else {
+        press(Qt::Key_1, Qt::ControlModifier);
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(w.tbPot1, Qt::Key_PageUp);
+        QCOMPARE(w.tbPot1->value(), 3000);
+    }
+    QVERIFY2(refreshes >= 30, qPrintable(QString::number(refreshes)));
+    QVERIFY(heard().isEmpty());
+    settle();
+    QCOMPARE(heard(),
+        QStringList { mouse ? QStringLiteral("red 255, green 0, blue 0: red")
+                            : QStringLiteral("red 76, green 0, blue 0") });
+}
+
+void TestAccessibility::ctrlDigitFocusesAPot_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<QString>("pot");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("Ctrl+1") << 1 << "tbPot1"
+                            << "P1 (red), position 0";
+    QTest::newRow("Ctrl+2") << 2 << "tbPot2"
+                            << "P2 (green), position 0";
+    QTest::newRow("Ctrl+3") << 3 << "tbPot3"
+                            << "P3 (blue), position 0";
+}
+
+void TestAccessibility::ctrlDigitFocusesAPot()
+{
+    QFETCH(int, digit);
+    QFETCH(QString, pot);
+    QFETCH(QString, where);
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    auto* slider = w.findChild<QSlider*>(pot);
+
+    // The focus moves and the reader says so itself: no refresh, no notification.
+    press(Qt::Key_0 + digit, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), slider);
+    QCOMPARE(QApplication::focusWidget()->focusProxy(), nullptr);
+    settle();
+    QVERIFY(heard().isEmpty());
+    QVERIFY(w.edRed->text().isEmpty());
+
+    // Where the focus is already, no focus change would speak: the window does.
+    press(Qt::Key_0 + digit, Qt::ControlModifier);
+    settle();
+    QCOMPARE(heard(), QStringList { where });
+
+    // The keys still move the pot that has the focus, one refresh per step.
+    int refreshes = 0;
+    connect(slider, &QSlider::valueChanged, this, [&refreshes] { ++refreshes; });
+    press(Qt::Key_Right);
+    press(Qt::Key_PageUp);
+    QCOMPARE(slider->value(), 110);
+    QCOMPARE(refreshes, 2);
+    press(Qt::Key_End);
+    QCOMPARE(slider->value(), 10000);
+    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edPot%1").arg(digit))->text(),
+        QStringLiteral("10000"));
+}
+
+void TestAccessibility::tabGoesFromAPotToTheSwitch()
+{
+    TfZarnov& w = window();
+    activateCircuitWindow();
+    for (int digit : { 1, 2, 3 }) {
+        press(Qt::Key_0 + digit, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.imSwitch);
+    }
+    // The pots and boxes are no tab stops: Tab and Shift+Tab stay on the switch.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.imSwitch);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.imSwitch);
+}
+
+void TestAccessibility::keysActOnlyInTheCircuitWindow()
+{
+    TfZarnov& w = window();
+    const auto pressAll = [] {
+        press(Qt::Key_S);
+        press(Qt::Key_1, Qt::ControlModifier);
+        press(Qt::Key_F10);
+    };
+
+    w.mHelpHelp->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    pressAll();
+    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(QApplication::activeWindow(), fHelp);
+    QVERIFY(!QApplication::activePopupWidget());
+    fHelp->close();
+
+    // A real box, shown without waiting for it.
+    activateCircuitWindow();
+    const auto box = createMessageBox(
+        { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() }, &w);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    pressAll();
+    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(w.tbPot1 != QApplication::focusWidget());
+    box->close();
+
+    // In the circuit window itself they act.
+    activateCircuitWindow();
+    press(Qt::Key_S);
+    QVERIFY(w.Switch.Closed);
+    settle();
+    QCOMPARE(heard(), texts("Switch S, closed, red 0, green 0, blue 0: black"));
+}
+
+void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
+{
+    TfZarnov& w = window();
+    QMenu* simulation = w.findChild<QMenu*>(QStringLiteral("mSimulation"));
+    QMenu* help = w.findChild<QMenu*>(QStringLiteral("mHelp"));
+    // Offscreen, a closed popup leaves the application without an active window, where a real
+    // desktop gives the activation back: do so by hand before each new key.
+    const auto menusClosed = [&w] {
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(w.focusWidget(), w.tbPot2);
+        w.activateWindow();
+        QTRY_VERIFY(w.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), w.tbPot2);
+    };
+    activateCircuitWindow();
+    press(Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), w.tbPot2);
+
+    press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    QVERIFY(w.menuBar()->hasFocus());
+    press(Qt::Key_Escape);
+    menusClosed();
+
+    // Left from the first menu wraps round to Help, opened on its first item; About is next.
+    press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    QVERIFY(w.menuBar()->hasFocus());
+    QCOMPARE(help->activeAction(), w.mHelpHelp);
+    press(Qt::Key_Down);
+    QCOMPARE(help->activeAction(), w.mHelpAbout);
+    press(Qt::Key_Return);
+    QCOMPARE(m_capture->messages.size(), 1);
+    QCOMPARE(m_capture->messages.first().caption, QStringLiteral("About \"Zarnov\""));
+    menusClosed();
+}
+
+void TestAccessibility::helpWindowIsAWindowReadByKeys_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("the Close button") << false;
+}
+
+void TestAccessibility::helpWindowIsAWindowReadByKeys()
+{
+    QFETCH(bool, byEscape);
+    TfZarnov& w = window();
+    QCOMPARE(int(accessible(fHelp)->role()), int(QAccessible::Window));
+    QCOMPARE(spoken(fHelp, QAccessible::Name), QStringLiteral("Quorvel"));
+
+    activateCircuitWindow();
+    press(Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    // The text opens with the focus, its caret at the start; Down reads on line by line.
+    QCOMPARE(QApplication::focusWidget(), fHelp->Memo1);
+    QCOMPARE(spoken(fHelp->Memo1, QAccessible::Name), QStringLiteral("Help text"));
+    const QString text = fHelp->Memo1->toPlainText();
+    QCOMPARE(fHelp->Memo1->textCursor().blockNumber(), 0);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(fHelp->Memo1->textCursor().blockNumber(), 2);
+    QCOMPARE(fHelp->Memo1->toPlainText(), text);
+
+    if (byEscape)
+        press(Qt::Key_Escape);
+    else
+        QTest::mouseClick(fHelp->btClose, Qt::LeftButton);
+    QVERIFY(!fHelp->isVisible());
+    QTRY_VERIFY(w.isActiveWindow());
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestAccessibility::aboutBoxIsAnAlert()
+{
+    // An alert is read out, title, text and button, the moment it opens.
+    const auto box = createMessageBox(
+        { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() });
+    QAccessibleInterface* iface = accessible(box.get());
+    QCOMPARE(int(iface->role()), int(QAccessible::AlertMessage));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("About \"Zarnov\""));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -373,6 +373,8 @@ void TestCircuitWindow::tabNeverReachesTheControls()
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(!qobject_cast<QSlider*>(focus));
         QVERIFY(!qobject_cast<QLineEdit*>(focus));
+        // The switch is a keyboard control of its own, the one that Tab reaches.
+        QCOMPARE(focus, m_window->imSwitch);
     }
 }
 

@@ -2,9 +2,12 @@
 #include "picturewidget.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -63,6 +66,13 @@ void PictureWidget::setClickable(bool clickable)
 
 void PictureWidget::paintEvent(QPaintEvent*)
 {
+    if (m_clickable && hasFocus()) {
+        // The keyboard user sees where Space acts.
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
     if (m_image.isNull())
         return;
     const qreal ratio = devicePixelRatioF();
@@ -85,6 +95,32 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_scaled);
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event)
+{
+    // One press, one click: a held key does not flip the switch back and forth.
+    if (m_clickable && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_clickable)
+        update();
+}
+
+void PictureWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_clickable)
+        update();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A picture control: shows an image scaled to its own area, or nothing at all. When clickable it
-// takes every click in its area, also over the controls it lies above.
+// takes every click in its area, also over the controls it lies above, and Space clicks it while
+// it has the focus.
 #pragma once
 
 #include <QImage>
@@ -28,6 +29,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -39,6 +39,7 @@ TfZarnov::TfZarnov(QWidget* parent)
     createControls();
     connectControls();
     describeControls();
+    createKeys();
 
     move(dp(259), dp(58));
     resize(dp(1212), dp(815) + menuBar()->sizeHint().height());

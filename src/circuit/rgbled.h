@@ -6,8 +6,10 @@
 #include "colour/colourmodel.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+class Announcer;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -103,6 +105,14 @@ public:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
+    // that changes neither says nothing.
+    void announceCircuit(bool closed, const QString& led);
+    // Puts the keyboard focus on a pot and makes the reader say which one and where it stands.
+    void focusPot(QSlider* pot);
+    // Opens the menu bar on its first menu, for the keyboard.
+    void openMenuBar();
+
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;
     // Sets a label's text and fits its width to it, as an auto-sized label does.
@@ -123,6 +133,9 @@ private:
     // Builds the board from its table; defined beside the table.
     void createControls();
     void connectControls();
+    // The keys of the circuit window and the order of Tab; defined with the keyboard code.
+    void createKeys();
+    void menusClosed();
 
     QWidget* m_board = nullptr;
     QMenu* mSimulation = nullptr;
@@ -130,6 +143,13 @@ private:
     QMenu* mOptionsLed = nullptr;
     QMenu* mOptionsRGB = nullptr;
     QMenu* mHelp = nullptr;
+
+    Announcer* m_announcer = nullptr;
+    bool m_shownClosed = false;
+    QString m_shownLed;
+    bool m_switchNews = false;
+    QPointer<QWidget> m_focusBeforeMenus;
+    bool m_menusFromKey = false;
 };
 
 extern TfZarnov* fZarnov;

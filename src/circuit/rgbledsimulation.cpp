@@ -53,14 +53,10 @@ void OperateSwitch(TSwitch& sw, const QString& action)
     sw.Image->move(sw.Image->x(), dp(sw.TopImage + drop));
 }
 
-void DisplayLed(TSwitch sw, int p1, int p2, int p3)
+namespace {
+
+void showLed(TfZarnov* w, const TLedDisplay& d)
 {
-    TfZarnov* w = fZarnov;
-    // The colour model decides what shows; this only applies it, in the display's order.
-    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
-        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
-    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
-    setSpokenState(w->shLed, QString::fromStdString(d.Spoken));
     if (!d.Lit) {
         w->edRed->clear();
         w->edGreen->clear();
@@ -81,6 +77,22 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
         TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
         w->laLedColor->show();
     }
+}
+
+} // namespace
+
+void DisplayLed(TSwitch sw, int p1, int p2, int p3)
+{
+    TfZarnov* w = fZarnov;
+    // The colour model decides what shows; this only applies it, in the display's order.
+    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
+        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
+    const QString spoken = QString::fromStdString(d.Spoken);
+    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
+    setSpokenState(w->shLed, spoken);
+    showLed(w, d);
+    // Only once the display shows it is the new state told.
+    w->announceCircuit(sw.Closed, spoken);
 }
 
 void ResetCircuit(const QString& ledType, const QString& preset)
