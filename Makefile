@@ -2,7 +2,8 @@
 # Everything a fresh Debian machine needs: `make run` starts the program, `make test` runs every
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
-.PHONY: all deps build sanitize run test format-check bench package format pictures screenshot
+.PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
+	a11y-check
 
 all: build
 
@@ -26,6 +27,13 @@ run: build
 test: format-check build sanitize
 	ctest --preset dev
 	ctest --preset asan
+
+# The real screen reader Orca beside the real program, driven by key presses. Where Orca cannot
+# be installed (no apt-get, no root) the check says it skipped.
+a11y-check: build
+	-@./scripts/install-deps.sh a11y
+	@if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
+	else echo "a11y-check: skipped: orca is not installed"; fi
 
 format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')

@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Zarnov need, and only those missing.
+# With the argument "a11y": those that the check with the real screen reader needs instead.
 set -eu
 
 # The first line builds and runs the program; the second holds the packaging checks: desktop
@@ -8,6 +9,9 @@ set -eu
 # private X server.
 packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core"
 packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils"
+if [ "${1:-}" = "a11y" ]; then
+    packages="orca xvfb xdotool at-spi2-core dbus-daemon"
+fi
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"
 fi

@@ -1,0 +1,309 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Runs the real program beside the real screen reader Orca and checks what Orca says.
+
+A private X server (Xvfb) and D-Bus session, Orca writing every utterance to its debug log, the
+program from the build folder, and real key presses (xdotool) as a blind student would type them.
+Each step waits for what Orca must say, so the check runs as fast as Orca speaks and fails with
+the utterances it did hear.
+
+usage: a11y-check.py BUILD_DIR
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+ORCA = "/usr/bin/orca"
+# How long Orca may take to say one thing; far more than it needs on a loaded machine.
+SPEECH_TIMEOUT = 30.0
+
+# Starts Orca with its debug log written line by line (Orca itself block-buffers it), and
+# without its check for another running Orca: a second screen reader of this same user, on
+# another display and D-Bus session, must not stop this one, nor this one a real one.
+ORCA_WRAPPER = """
+import builtins, runpy, sys
+log = sys.argv[1]
+real_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return real_open(file, mode, 1, *args[1:], **kwargs)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv = ["orca", "--debug-file", log]
+main = runpy.run_path("%s", run_name="orca_check")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+main.__globals__["setProcessName"] = lambda name: False
+sys.exit(main())
+""" % ORCA
+
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{[^{}\n]*\}$", re.S | re.M)
+# Orca indents the continuation lines of one entry past its time stamp.
+CONTINUATION = re.compile(r"\n {18}")
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def say(text):
+    print("a11y-check: " + text, flush=True)
+
+
+def missing_tools():
+    missing = [tool for tool in ("orca", "Xvfb", "xdotool", "dbus-run-session")
+               if not shutil.which(tool)]
+    if "orca" not in missing:
+        probe = subprocess.run([sys.executable, "-c", "import pyatspi"],
+                               capture_output=True)
+        if probe.returncode != 0:
+            missing.append("pyatspi for " + sys.executable)
+    return missing
+
+
+class Speech:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def utterances(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                text = CONTINUATION.sub("\n", f.read())
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in UTTERANCE.finditer(text)]
+
+    def mark(self):
+        return len(self.utterances())
+
+    def wait_for(self, patterns, since, what, timeout=SPEECH_TIMEOUT):
+        """Waits until utterances after the mark match the patterns, in their order; returns
+        the matching utterances."""
+        wanted = [re.compile(pattern, re.S) for pattern in patterns]
+        deadline = time.monotonic() + timeout
+        while True:
+            heard = self.utterances()[since:]
+            matched = []
+            for utterance in heard:
+                if len(matched) < len(wanted) and wanted[len(matched)].search(utterance):
+                    matched.append(utterance)
+            if len(matched) == len(wanted):
+                return matched
+            if time.monotonic() > deadline:
+                raise CheckFailed("%s: Orca did not say /%s/; it said: %s"
+                                  % (what, patterns[len(matched)], heard or "nothing"))
+            time.sleep(0.05)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=30,
+                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+
+def stop(process, grace=3.0):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def run_steps(build_dir, work):
+    log = os.path.join(work, "orca.log")
+    speech = Speech(log)
+    orca = program = None
+    try:
+        orca = subprocess.Popen([sys.executable, "-c", ORCA_WRAPPER, log],
+                                stdout=open(os.path.join(work, "orca.out"), "w"),
+                                stderr=subprocess.STDOUT, start_new_session=True)
+        speech.wait_for([r"^Screen reader on"], 0, "Orca starting", timeout=60)
+        # Orca goes on setting itself up after it says so.
+        time.sleep(3)
+
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        start = speech.mark()
+        program = subprocess.Popen([os.path.abspath(os.path.join(build_dir, "zarnov"))],
+                                   cwd=build_dir, env=env,
+                                   stdout=open(os.path.join(work, "zarnov.out"), "w"),
+                                   stderr=subprocess.STDOUT)
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(program.pid), "--name", "^Quorvel$"],
+                               capture_output=True, text=True, timeout=60, check=True)
+        # There is no window manager to give the new window the keyboard; do it as one would.
+        xdotool("windowfocus", found.stdout.split()[0])
+
+        def step(what, keys, *patterns):
+            since = speech.mark()
+            for key in keys:
+                xdotool("key", "--clearmodifiers", key)
+            heard = speech.wait_for(patterns, since, what)
+            say("%-32s heard: %s" % (what, " | ".join(" ".join(u.split()) for u in heard)))
+
+        heard = speech.wait_for([r"^Quorvel frame", r"^Switch S push button", r"^open"], start,
+                                "the circuit window opening")
+        say("%-32s heard: %s" % ("the circuit window opens", " | ".join(heard)))
+        step("Ctrl+1 focuses P1", ["ctrl+1"], r"^P1 \(red\) slider 0")
+        step("S closes the switch", ["s"],
+             r"^notification Switch S, closed, red 0, green 0, blue 0: black")
+        step("End moves P1 to its end", ["End"], r"^10000",
+             r"^notification red 255, green 0, blue 0: red")
+        step("Ctrl+1 again says where P1 is", ["ctrl+1"],
+             r"^notification P1 \(red\), position 10000")
+        step("Ctrl+2 focuses P2", ["ctrl+2"], r"^P2 \(green\) slider 0")
+        step("End on P2 mixes yellow", ["End"],
+             r"^notification red 255, green 255, blue 0: yellow")
+        step("S opens the switch", ["s"], r"^notification Switch S, open, LED off")
+        step("Tab goes on to the switch", ["Tab"], r"^Switch S push button", r"^open")
+        step("Space closes it", ["space"],
+             r"^notification Switch S, closed, red 255, green 255, blue 0: yellow")
+        step("Space opens it", ["space"], r"^notification Switch S, open, LED off")
+        step("F1 shows the help window", ["F1"], r"^Quorvel frame", r"^Help text read only text")
+        # The caret walks down the text; each line is read as it reaches it.
+        with open(os.path.join(build_dir, "help.txt"), encoding="utf-8") as f:
+            lines = {" ".join(line.split()) for line in f if len(line.split()) >= 3}
+        for _ in range(10):
+            since = speech.mark()
+            xdotool("key", "Down")
+            heard = " ".join(speech.wait_for([r"."], since, "Down in the help text")[0].split())
+            if heard in lines or heard.rstrip(".") in lines:
+                say("%-32s heard: %s" % ("Down reads the help text", heard))
+                break
+        else:
+            raise CheckFailed("Down in the help text never read one of its lines")
+        step("Escape closes the help", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+        step("F10 opens the first menu", ["F10"], r"^Simulation")
+        step("Escape closes it again", ["Escape"], r"^Switch S push button")
+        step("F10 opens it once more", ["F10"], r"^Simulation")
+        # A menu opened from the bar speaks its first item.
+        step("Right opens Options", ["Right"], r"^RGB LED type")
+        step("Left goes back to Simulation", ["Left"], r"^Reset all off")
+        step("Left again wraps round to Help", ["Left"], r"^Help")
+        step("Down reaches About", ["Down"], r"^About")
+        step("Return shows the About box", ["Return"], r'^alert About "Zarnov"',
+             r"^Electronics:\s+Simple simulation of a color mixing circuit with common anode or "
+             r"common cathode RBG LED\.\s+Version 1\.0,", r"^OK push button")
+        step("Return dismisses it", ["Return"], r"^Quorvel frame", r"^Switch S push button")
+        xdotool("key", "--clearmodifiers", "ctrl+q")
+        try:
+            code = program.wait(30)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed("Ctrl+Q did not end the program")
+        if code != 0:
+            raise CheckFailed("the program ended with exit code %d" % code)
+        say("%-32s the program has ended" % "Ctrl+Q quits")
+    finally:
+        stop(program)
+        if orca is not None and orca.poll() is None:
+            # Orca hangs at times on a polite stop once the program has gone; its log is
+            # complete already.
+            os.killpg(orca.pid, signal.SIGKILL)
+            orca.wait()
+
+
+def inside(build_dir, work):
+    try:
+        run_steps(build_dir, work)
+    except CheckFailed as failure:
+        say("FAILED: %s" % failure)
+        return 1
+    return 0
+
+
+def start_xvfb(work):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1600x1000x24", "-nolisten", "tcp"],
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(work, "xvfb.out"), "w"))
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 30
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        stop(xvfb)
+        raise CheckFailed("Xvfb did not start")
+    return xvfb, ":" + number.strip().decode()
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "--inside":
+        return inside(argv[2], argv[3])
+    if len(argv) != 2:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    build_dir = argv[1]
+    missing = missing_tools()
+    if missing:
+        say("skipped: not installed: %s (the Debian packages orca, xvfb, xdotool, "
+            "dbus-daemon and at-spi2-core; make a11y-check installs them)" % ", ".join(missing))
+        return 0
+    if not os.access(os.path.join(build_dir, "zarnov"), os.X_OK):
+        say("FAILED: no program at %s; build it first" % os.path.join(build_dir, "zarnov"))
+        return 1
+
+    work = tempfile.mkdtemp(prefix="zarnov-a11y-")
+    xvfb = None
+    code = 1
+    try:
+        xvfb, display = start_xvfb(work)
+        home = os.path.join(work, "home")
+        runtime = os.path.join(work, "run")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_"))}
+        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
+        say("Orca and the program on display %s" % display)
+        session = subprocess.Popen(["dbus-run-session", "--", sys.executable,
+                                    os.path.abspath(__file__), "--inside",
+                                    os.path.abspath(build_dir), work],
+                                   env=env, stdout=subprocess.PIPE, text=True,
+                                   stderr=open(os.path.join(work, "session.err"), "w"))
+        # The steps bound their own waits; this only stops a check that hangs all the same.
+        watchdog = threading.Timer(600, session.kill)
+        watchdog.start()
+        try:
+            # The D-Bus services print to the same output; pass on the check's own lines only.
+            for line in session.stdout:
+                if line.startswith("a11y-check: "):
+                    sys.stdout.write(line)
+                    sys.stdout.flush()
+            code = session.wait()
+        finally:
+            watchdog.cancel()
+        if code != 0:
+            with open(os.path.join(work, "session.err")) as err:
+                errors = [line for line in err if "dbus-daemon" not in line]
+            sys.stdout.write("".join(errors[-20:]))
+    except CheckFailed as failure:
+        say("FAILED: %s" % failure)
+    finally:
+        stop(xvfb)
+        if code != 0 and os.path.exists(os.path.join(work, "orca.log")):
+            kept = os.path.join(build_dir, "a11y-check-orca.log")
+            shutil.copy(os.path.join(work, "orca.log"), kept)
+            say("Orca's whole log: %s" % kept)
+        shutil.rmtree(work, ignore_errors=True)
+    say("1 passed, 0 failed" if code == 0 else "0 passed, 1 failed")
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
