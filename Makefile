@@ -3,7 +3,11 @@
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
-	a11y-check
+	a11y-deps a11y-check
+
+# The check with the real screen reader; it says it skipped where Orca is not installed.
+A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
+	else echo "a11y-check: skipped: orca is not installed"; fi
 
 all: build
 
@@ -23,17 +27,19 @@ run: build
 	@./scripts/run.sh build
 
 # The formatting check, then every test in the normal build and again in the sanitizer build,
-# where a leak or a memory error fails the test that caused it.
-test: format-check build sanitize
+# where a leak or a memory error fails the test that caused it, then the screen reader check.
+test: format-check build sanitize a11y-deps
 	ctest --preset dev
 	ctest --preset asan
+	@$(A11Y_CHECK)
 
-# The real screen reader Orca beside the real program, driven by key presses. Where Orca cannot
-# be installed (no apt-get, no root) the check says it skipped.
-a11y-check: build
+# The real screen reader Orca beside the real program, driven by key presses. Where its packages
+# cannot be installed (no apt-get, no root) the check says it skipped.
+a11y-deps:
 	-@./scripts/install-deps.sh a11y
-	@if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
-	else echo "a11y-check: skipped: orca is not installed"; fi
+
+a11y-check: build a11y-deps
+	@$(A11Y_CHECK)
 
 format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
