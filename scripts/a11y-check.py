@@ -53,7 +53,19 @@ class CheckFailed(Exception):
 
 
 def say(text):
-    print("a11y-check: " + text, flush=True)
+    try:
+        print("a11y-check: " + text, flush=True)
+    except BrokenPipeError:
+        # Whoever read the report has gone; the cleanup must still run.
+        pass
+
+
+def stop_on_signals():
+    """Turns a polite stop (a time limit, Ctrl+C) into an exit that runs every cleanup."""
+    def leave(signum, frame):
+        raise SystemExit(128 + signum)
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        signal.signal(signum, leave)
 
 
 def missing_tools():
@@ -119,6 +131,25 @@ def stop(process, grace=3.0):
         process.wait()
 
 
+def stop_group(process, grace=5.0):
+    """Stops a process that leads a group of its own, and everything left in that group."""
+    for signum in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, signum)
+        except ProcessLookupError:
+            return
+        try:
+            process.wait(grace)
+            if signum == signal.SIGTERM:
+                # The leader has gone; take whatever it left behind.
+                os.killpg(process.pid, signal.SIGKILL)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+        except ProcessLookupError:
+            return
+
+
 def run_steps(build_dir, work):
     log = os.path.join(work, "orca.log")
     speech = Speech(log)
@@ -126,7 +157,7 @@ def run_steps(build_dir, work):
     try:
         orca = subprocess.Popen([sys.executable, "-c", ORCA_WRAPPER, log],
                                 stdout=open(os.path.join(work, "orca.out"), "w"),
-                                stderr=subprocess.STDOUT, start_new_session=True)
+                                stderr=subprocess.STDOUT)
         speech.wait_for([r"^Screen reader on"], 0, "Orca starting", timeout=60)
         # Orca goes on setting itself up after it says so.
         time.sleep(3)
@@ -208,7 +239,7 @@ def run_steps(build_dir, work):
         if orca is not None and orca.poll() is None:
             # Orca hangs at times on a polite stop once the program has gone; its log is
             # complete already.
-            os.killpg(orca.pid, signal.SIGKILL)
+            orca.kill()
             orca.wait()
 
 
@@ -217,6 +248,9 @@ def inside(build_dir, work):
         run_steps(build_dir, work)
     except CheckFailed as failure:
         say("FAILED: %s" % failure)
+        return 1
+    except (subprocess.SubprocessError, OSError) as failure:
+        say("FAILED: a tool of the check failed: %s" % failure)
         return 1
     return 0
 
@@ -243,6 +277,7 @@ def start_xvfb(work):
 
 
 def main(argv):
+    stop_on_signals()
     if len(argv) == 4 and argv[1] == "--inside":
         return inside(argv[2], argv[3])
     if len(argv) != 2:
@@ -259,7 +294,7 @@ def main(argv):
         return 1
 
     work = tempfile.mkdtemp(prefix="zarnov-a11y-")
-    xvfb = None
+    xvfb = session = None
     code = 1
     try:
         xvfb, display = start_xvfb(work)
@@ -271,11 +306,14 @@ def main(argv):
                if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_"))}
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
         say("Orca and the program on display %s" % display)
+        # A process group of its own: D-Bus, the AT-SPI services, Orca's wrapper and the program
+        # all go with it.
         session = subprocess.Popen(["dbus-run-session", "--", sys.executable,
                                     os.path.abspath(__file__), "--inside",
                                     os.path.abspath(build_dir), work],
                                    env=env, stdout=subprocess.PIPE, text=True,
-                                   stderr=open(os.path.join(work, "session.err"), "w"))
+                                   stderr=open(os.path.join(work, "session.err"), "w"),
+                                   start_new_session=True)
         # The steps bound their own waits; this only stops a check that hangs all the same.
         watchdog = threading.Timer(600, session.kill)
         watchdog.start()
@@ -283,24 +321,27 @@ def main(argv):
             # The D-Bus services print to the same output; pass on the check's own lines only.
             for line in session.stdout:
                 if line.startswith("a11y-check: "):
-                    sys.stdout.write(line)
-                    sys.stdout.flush()
+                    say(line[len("a11y-check: "):].rstrip("\n"))
             code = session.wait()
         finally:
             watchdog.cancel()
         if code != 0:
             with open(os.path.join(work, "session.err")) as err:
                 errors = [line for line in err if "dbus-daemon" not in line]
-            sys.stdout.write("".join(errors[-20:]))
+            say("the session's last errors:\n" + "".join(errors[-20:]))
     except CheckFailed as failure:
         say("FAILED: %s" % failure)
     finally:
+        if session is not None:
+            stop_group(session)
         stop(xvfb)
+        kept = None
         if code != 0 and os.path.exists(os.path.join(work, "orca.log")):
             kept = os.path.join(build_dir, "a11y-check-orca.log")
             shutil.copy(os.path.join(work, "orca.log"), kept)
-            say("Orca's whole log: %s" % kept)
         shutil.rmtree(work, ignore_errors=True)
+        if kept:
+            say("Orca's whole log: %s" % kept)
     say("1 passed, 0 failed" if code == 0 else "0 passed, 1 failed")
     return code
 
