@@ -9,6 +9,14 @@ ShapeWidget::ShapeWidget(Kind kind, QWidget* parent)
 {
     // Shapes are drawing only; clicks go to whatever lies under or over them.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    updateOpaque();
+}
+
+void ShapeWidget::updateOpaque()
+{
+    // A solid rectangle covers its whole area, so nothing under it needs painting first.
+    setAttribute(
+        Qt::WA_OpaquePaintEvent, m_kind == Kind::Rectangle && m_brushStyle == Qt::SolidPattern);
 }
 
 void ShapeWidget::setBrushColor(const QColor& color)
@@ -24,6 +32,7 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style)
     if (style == m_brushStyle)
         return;
     m_brushStyle = style;
+    updateOpaque();
     update();
 }
 
@@ -38,22 +47,34 @@ void ShapeWidget::setPenColor(const QColor& color)
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A one-pixel outline drawn inside the widget's own area, as the layout's sizes include it.
-    QPen pen(m_penColor, 1.0);
-    pen.setCosmetic(true);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(Qt::NoPen);
-    if (m_kind == Kind::Rectangle && m_brushStyle == Qt::SolidPattern
-        && m_penColor == m_brushColor) {
-        // Wires: a plain fill keeps their edges crisp at every scale.
-        painter.fillRect(rect(), m_brushColor);
+    if (m_kind == Kind::Rectangle) {
+        paintRectangle(painter);
         return;
     }
+    // Curves are the one place where antialiasing earns its cost. The one-pixel outline lies
+    // inside the widget's own area, as the layout's sizes include it.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_penColor, 1.0));
     painter.setBrush(QBrush(m_brushColor, m_brushStyle));
-    painter.setPen(pen);
-    if (m_kind == Kind::Rectangle)
-        painter.drawRect(area);
-    else
-        painter.drawEllipse(area);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void ShapeWidget::paintRectangle(QPainter& painter)
+{
+    // Only fills, never a stroked pen: without antialiasing a fill's edges round to whole device
+    // pixels, so an edge stays one solid colour at any scale. Each fill reaches one pixel past
+    // the far edges, where the widget's clip cuts it: at a fractional scale the clip may round
+    // a pixel wider than the rectangle, and that pixel must not show what lies underneath.
+    const int w = width();
+    const int h = height();
+    const QBrush brush(m_brushColor, m_brushStyle);
+    if (m_penColor == m_brushColor && m_brushStyle == Qt::SolidPattern) {
+        painter.fillRect(QRect(0, 0, w + 1, h + 1), brush);
+        return;
+    }
+    painter.fillRect(QRect(1, 1, w - 2, h - 2), brush);
+    painter.fillRect(QRect(0, 0, w + 1, 1), m_penColor);
+    painter.fillRect(QRect(0, h - 1, w + 1, 2), m_penColor);
+    painter.fillRect(QRect(0, 1, 1, h - 1), m_penColor);
+    painter.fillRect(QRect(w - 1, 1, 2, h - 1), m_penColor);
 }

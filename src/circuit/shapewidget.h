@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 class ShapeWidget : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateOpaque();
+    void paintRectangle(QPainter& painter);
+
     Kind m_kind;
     QColor m_brushColor = Qt::white;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
