@@ -25,6 +25,7 @@ private slots:
     void cleanup();
 
     void helpWindowAtStart();
+    void controlsAreBuiltWhenFirstShown();
     void helpTogglesAndKeepsItsText();
     void textCannotBeEdited();
     void scrollBarOnlyForLongText_data();
@@ -66,25 +67,56 @@ void TestHelp::helpWindowAtStart()
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(fHelp->size(), QSize(dp(997), dp(546)));
-    QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
 
     // The Close button is the one control Tab reaches.
     m_windows.main->mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
     QTest::keyClick(fHelp, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
     QTest::keyClick(fHelp, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
 }
 
+void TestHelp::controlsAreBuiltWhenFirstShown()
+{
+    QFile shipped(sourceDataFile(QStringLiteral("help.txt")));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString expected = QString::fromUtf8(shipped.readAll());
+    QVERIFY(expected.endsWith(QLatin1Char('\n')) && !expected.contains(QLatin1Char('\r')));
+    expected.chop(1); // the last line break ends the last line
+    m_windows = startZarnov();
+    QVERIFY(m_capture->messages.isEmpty());
+    QVERIFY(!fHelp->Memo1);
+    QVERIFY(!fHelp->btClose);
+    QVERIFY(fHelp->findChildren<QWidget*>().isEmpty());
+
+    // The text shown is the one read at start-up, not what the file holds when it is shown.
+    m_data->write(QStringLiteral("help.txt"), "changed after start-up");
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
+    QVERIFY(fHelp->Memo1 && fHelp->Memo1->isVisible());
+    QVERIFY(fHelp->btClose && fHelp->btClose->isVisible());
+    QCOMPARE(shownText(), expected);
+
+    // Shown again, it keeps the controls it built.
+    QPlainTextEdit* const memo = fHelp->Memo1;
+    m_windows.main->mHelpHelp->trigger();
+    m_windows.main->mHelpHelp->trigger();
+    QCOMPARE(fHelp->Memo1, memo);
+    QCOMPARE(fHelp->findChildren<QPlainTextEdit*>().size(), 1);
+    QCOMPARE(fHelp->findChildren<QPushButton*>().size(), 1);
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
 void TestHelp::helpTogglesAndKeepsItsText()
 {
     m_windows = startZarnov();
     QAction* help = m_windows.main->mHelpHelp;
-    const QString text = shownText();
-    QVERIFY(text.size() > 1000);
 
     help->trigger();
+    const QString text = shownText();
+    QVERIFY(text.size() > 1000);
     QVERIFY(fHelp->isVisible());
     QVERIFY(!fHelp->isModal());
     QVERIFY(m_windows.main->isEnabled());
@@ -151,6 +183,7 @@ void TestHelp::textIsReadAsUtf8Lines()
     m_data->write(QStringLiteral("help.txt"), "Ohm: \xCE\xA9\r\nbad byte: \xFF.\rlast\n");
     m_windows = startZarnov();
     QVERIFY(m_capture->messages.isEmpty());
+    m_windows.main->mHelpHelp->trigger();
     QCOMPARE(shownText().split(QLatin1Char('\n')),
         QStringList({ QStringLiteral("Ohm: \u03A9"), QStringLiteral("bad byte: \uFFFD."),
             QStringLiteral("last") }));

@@ -54,6 +54,38 @@ TfHelp::TfHelp(QWidget* parent)
     base.setPixelSize(dp(18));
     setFont(base);
 
+    move(dp(308), dp(171));
+    resize(dp(997), dp(546));
+
+    guarded([this] { FormCreate(); });
+}
+
+TfHelp::~TfHelp()
+{
+    if (fHelp == this)
+        fHelp = nullptr;
+}
+
+void TfHelp::FormCreate()
+{
+    // The file is read and any error reported now, at start-up; only showing it waits.
+    m_text.clear();
+    if (Memo1)
+        Memo1->clear();
+    m_text = loadTextLines(QStringLiteral("help.txt")).join(QLatin1Char('\n'));
+    if (Memo1)
+        Memo1->setPlainText(m_text);
+}
+
+void TfHelp::setVisible(bool visible)
+{
+    if (visible && !Memo1)
+        createControls();
+    QWidget::setVisible(visible);
+}
+
+void TfHelp::createControls()
+{
     btClose = new QPushButton(QStringLiteral("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(dpRect(894, 510, 94, 31));
@@ -73,23 +105,7 @@ TfHelp::TfHelp(QWidget* parent)
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocus();
     Memo1->setAccessibleName(QStringLiteral("Help text"));
-
-    move(dp(308), dp(171));
-    resize(dp(997), dp(546));
-
-    guarded([this] { FormCreate(); });
-}
-
-TfHelp::~TfHelp()
-{
-    if (fHelp == this)
-        fHelp = nullptr;
-}
-
-void TfHelp::FormCreate()
-{
-    Memo1->clear();
-    Memo1->setPlainText(loadTextLines(QStringLiteral("help.txt")).join(QLatin1Char('\n')));
+    Memo1->setPlainText(m_text);
 }
 
 void TfHelp::btCloseClick() { close(); }

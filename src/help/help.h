@@ -2,6 +2,7 @@
 // The help window, shown beside the circuit, and the text of the About message.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -14,11 +15,15 @@ public:
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
+    // Built the first time the window is shown: until then no one sees them, and the start of
+    // the program need not pay for them.
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* btClose = nullptr;
 
     void FormCreate();
     void btCloseClick();
+
+    void setVisible(bool visible) override;
 
 signals:
     // However the window was closed: its Close button, Escape or the title bar.
@@ -26,6 +31,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+
+private:
+    void createControls();
+
+    QString m_text; // what Memo1 shows, read at creation
 };
 
 extern TfHelp* fHelp;
