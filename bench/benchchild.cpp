@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "benchchild.h"
+
+#include "app/designpixels.h"
+#include "app/messages.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Tells the runner, then leaves without tearing anything down: the exit is not part of what
+// is measured, and a callgrind run counts exactly up to here.
+[[noreturn]] void reportAndExit(const char* line)
+{
+    const ssize_t written = write(ReportFd, line, std::strlen(line));
+    (void)written;
+    _exit(0);
+}
+
+// Runs `then` once the window's first frame is painted and flushed: the paint event of the
+// top-level window is where that frame starts, and a zero timer set there fires only after
+// the whole frame, children and flush included, is done.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> then)
+        : m_window(window)
+        , m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, m_then);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_then;
+    bool m_seen = false;
+};
+
+// The runs' own chatter (no runtime directory, hints the platform ignores) would bury the
+// table; real failures still show.
+void quietChild()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
+// A missing data file must not block a benchmark run behind a modal box.
+void reportMessagesOnStderr()
+{
+    setMessageSink([](const Message& message) {
+        std::fprintf(
+            stderr, "zarnovbench: %s: %s\n", qPrintable(message.caption), qPrintable(message.text));
+    });
+}
+
+// The yardstick: a window of the same size, place and menu bar as the circuit window.
+class BareWindow : public QMainWindow {
+public:
+    BareWindow()
+    {
+        QMenuBar* bar = menuBar();
+        QMenu* simulation = bar->addMenu(QStringLiteral("Simulation"));
+        for (const char* text :
+            { "Reset all off", "Reset all on", "Reset red", "Reset green", "Reset blue", "Exit" })
+            simulation->addAction(QString::fromLatin1(text));
+        QMenu* options = bar->addMenu(QStringLiteral("Options"));
+        QMenu* type = options->addMenu(QStringLiteral("RGB LED type"));
+        for (const char* text : { "Common cathode", "Common anode" })
+            type->addAction(QString::fromLatin1(text))->setCheckable(true);
+        QMenu* values = options->addMenu(QStringLiteral("RGB values display"));
+        for (const char* text : { "Decimal", "Hexadecimal" })
+            values->addAction(QString::fromLatin1(text))->setCheckable(true);
+        options->addAction(QStringLiteral("Disable LED brightness"))->setCheckable(true);
+        QMenu* help = bar->addMenu(QStringLiteral("Help"));
+        help->addAction(QStringLiteral("Help"));
+        help->addAction(QStringLiteral("About"));
+        move(dp(259), dp(58));
+        resize(dp(1212), dp(815) + bar->sizeHint().height());
+    }
+};
+
+// The bare window with one slider and one box, placed like the first pot row.
+class BareSliderWindow : public BareWindow {
+public:
+    BareSliderWindow()
+    {
+        auto* area = new QWidget(this);
+        setCentralWidget(area);
+        slider = new QSlider(Qt::Horizontal, area);
+        slider->setGeometry(dpRect(40, 672, 1000, 31));
+        slider->setRange(0, 10000);
+        slider->setSingleStep(10);
+        box = new QLineEdit(QStringLiteral("0"), area);
+        box->setGeometry(dpRect(1048, 672, 65, 33));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(slider, &QSlider::valueChanged, box,
+            [this](int value) { box->setText(QString::number(value)); });
+    }
+    QSlider* slider = nullptr;
+    QLineEdit* box = nullptr;
+};
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct Pot {
+    QSlider* slider;
+    QWidget* box; // shows the slider's position, so it repaints at every step
+};
+
+// Single steps up each slider as the arrow key makes them, each timed up to the repainted and
+// flushed window. The box's paints prove that each step reached the screen rather than waiting
+// in a queue. Between sliders the one just moved goes back to 0, untimed.
+[[noreturn]] void stepAndReport(const std::vector<Pot>& pots)
+{
+    constexpr int StepsPerSlider = 1000;
+    PaintCounter counter;
+    std::vector<double> times;
+    times.reserve(pots.size() * StepsPerSlider);
+    for (const Pot& pot : pots) {
+        pot.box->installEventFilter(&counter);
+        for (int i = 0; i < StepsPerSlider; ++i) {
+            const auto start = Clock::now();
+            pot.slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            times.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        }
+        pot.box->removeEventFilter(&counter);
+        pot.slider->setValue(pot.slider->minimum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    std::sort(times.begin(), times.end());
+    char line[96];
+    std::snprintf(line, sizeof line, "%.3f %d %d\n", times[times.size() / 2], int(times.size()),
+        counter.paints);
+    reportAndExit(line);
+}
+
+int zarnovFrame()
+{
+    reportMessagesOnStderr();
+    const ZarnovWindows windows = startZarnov();
+    AfterFirstFrame done(windows.main.get(), [] { reportAndExit("frame\n"); });
+    return QApplication::exec();
+}
+
+int bareFrame()
+{
+    BareWindow window;
+    window.show();
+    AfterFirstFrame done(&window, [] { reportAndExit("frame\n"); });
+    return QApplication::exec();
+}
+
+int zarnovSteps()
+{
+    reportMessagesOnStderr();
+    const ZarnovWindows windows = startZarnov();
+    TfZarnov* w = windows.main.get();
+    // With the switch closed every step changes the whole display: boxes, LED and label.
+    w->imSwitch->click();
+    AfterFirstFrame done(w, [w] {
+        stepAndReport(
+            { { w->tbPot1, w->edPot1 }, { w->tbPot2, w->edPot2 }, { w->tbPot3, w->edPot3 } });
+    });
+    return QApplication::exec();
+}
+
+int bareSteps()
+{
+    BareSliderWindow window;
+    window.show();
+    // As many steps as the three pots take.
+    const Pot pot { window.slider, window.box };
+    AfterFirstFrame done(&window, [pot] { stepAndReport({ pot, pot, pot }); });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int runBenchChild(int argc, char** argv)
+{
+    struct Mode {
+        const char* flag;
+        int (*run)();
+    };
+    static constexpr Mode modes[] = {
+        { "--zarnov-frame", zarnovFrame },
+        { "--bare-frame", bareFrame },
+        { "--zarnov-steps", zarnovSteps },
+        { "--bare-steps", bareSteps },
+    };
+    if (argc < 2)
+        return -1;
+    for (const Mode& mode : modes) {
+        if (std::strcmp(argv[1], mode.flag) == 0) {
+            quietChild();
+            QApplication app(argc, argv);
+            QApplication::setApplicationName(QStringLiteral("Zarnov"));
+            return mode.run();
+        }
+    }
+    return -1;
+}
