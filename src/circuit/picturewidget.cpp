@@ -44,9 +44,20 @@ PictureWidget::PictureWidget(QWidget* parent)
 
 void PictureWidget::setImage(const QImage& image)
 {
-    if (image == m_image)
+    if (m_drawing == Schematic::None && image == m_image)
         return;
     m_image = image;
+    m_drawing = Schematic::None;
+    m_scaled = QPixmap();
+    update();
+}
+
+void PictureWidget::setDrawing(Schematic drawing)
+{
+    if (m_image.isNull() && drawing == m_drawing)
+        return;
+    m_image = QImage();
+    m_drawing = drawing;
     m_scaled = QPixmap();
     update();
 }
@@ -73,23 +84,21 @@ void PictureWidget::paintEvent(QPaintEvent*)
         option.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-    if (m_image.isNull())
+    if (m_image.isNull() && m_drawing == Schematic::None)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize target = pixelSize();
     if (m_scaled.isNull() || m_scaled.size() != target) {
-        // Pictures that show one image at one size share a single scaled copy.
-        // The ratio is set before the copy is cached: setting it later would detach each
-        // widget's pixmap into a copy of its own.
+        // Pictures that show one image or drawing at one size share a single copy. The ratio
+        // is set before the copy is cached: setting it later would detach each widget's pixmap
+        // into a copy of its own. Drawings take keys below zero, images their own cache key.
         const QString key = QStringLiteral("PictureWidget:%1:%2x%3@%4")
-                                .arg(m_image.cacheKey())
+                                .arg(m_image.isNull() ? -qint64(m_drawing) : m_image.cacheKey())
                                 .arg(target.width())
                                 .arg(target.height())
                                 .arg(ratio);
         if (!QPixmapCache::find(key, &m_scaled)) {
-            m_scaled = QPixmap::fromImage(
-                m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            m_scaled.setDevicePixelRatio(ratio);
+            m_scaled = renderAt(target, ratio);
             QPixmapCache::insert(key, m_scaled);
         }
     }
@@ -121,6 +130,16 @@ void PictureWidget::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     if (m_clickable)
         update();
+}
+
+QPixmap PictureWidget::renderAt(const QSize& devicePixels, qreal ratio) const
+{
+    // A drawing is made at the very size it is shown; a file's picture is resampled once.
+    QPixmap pixmap = QPixmap::fromImage(m_image.isNull()
+            ? schematicImage(m_drawing, devicePixels)
+            : m_image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// A picture control: shows an image scaled to its own area, or nothing at all. When clickable it
-// takes every click in its area, also over the controls it lies above, and Space clicks it while
-// it has the focus.
+// A picture control: shows an image scaled to its own area, one of the layout's pictures drawn
+// at its own size, or nothing at all. When clickable it takes every click in its area, also over
+// the controls it lies above, and Space clicks it while it has the focus.
 #pragma once
+
+#include "circuit/schematicdrawing.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -14,10 +16,14 @@ class PictureWidget : public QWidget {
 public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
+    // The picture read from a file; null while a drawing or nothing is shown.
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
     // The area in device pixels: the size an image shows at without scaling.
     QSize pixelSize() const;
+    // The layout's picture drawn; None while a file's picture or nothing is shown.
+    Schematic drawing() const { return m_drawing; }
+    void setDrawing(Schematic drawing);
 
     bool isClickable() const { return m_clickable; }
     // A clickable picture is a button to assistive technology, which can also press it.
@@ -36,8 +42,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPixmap renderAt(const QSize& devicePixels, qreal ratio) const;
+
     QImage m_image;
-    QPixmap m_scaled; // the image at the size it is painted, made once per size
+    Schematic m_drawing = Schematic::None;
+    QPixmap m_scaled; // what is shown, at the size it is painted, made once per size
     bool m_clickable = false;
     bool m_pressed = false;
 };
