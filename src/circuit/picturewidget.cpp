@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturewidget.h"
 
+#include "app/designpixels.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,12 +54,13 @@ void PictureWidget::setImage(const QImage& image)
     update();
 }
 
-void PictureWidget::setDrawing(Schematic drawing)
+void PictureWidget::setDrawing(Schematic drawing, const QPoint& designOrigin)
 {
-    if (m_image.isNull() && drawing == m_drawing)
+    if (m_image.isNull() && drawing == m_drawing && designOrigin == m_designOrigin)
         return;
     m_image = QImage();
     m_drawing = drawing;
+    m_designOrigin = designOrigin;
     m_scaled = QPixmap();
     update();
 }
@@ -91,12 +94,8 @@ void PictureWidget::paintEvent(QPaintEvent*)
     if (m_scaled.isNull() || m_scaled.size() != target) {
         // Pictures that show one image or drawing at one size share a single copy. The ratio
         // is set before the copy is cached: setting it later would detach each widget's pixmap
-        // into a copy of its own. Drawings take keys below zero, images their own cache key.
-        const QString key = QStringLiteral("PictureWidget:%1:%2x%3@%4")
-                                .arg(m_image.isNull() ? -qint64(m_drawing) : m_image.cacheKey())
-                                .arg(target.width())
-                                .arg(target.height())
-                                .arg(ratio);
+        // into a copy of its own.
+        const QString key = cacheKey(target, ratio);
         if (!QPixmapCache::find(key, &m_scaled)) {
             m_scaled = renderAt(target, ratio);
             QPixmapCache::insert(key, m_scaled);
@@ -132,11 +131,29 @@ void PictureWidget::focusOutEvent(QFocusEvent* event)
         update();
 }
 
+QString PictureWidget::cacheKey(const QSize& devicePixels, qreal ratio) const
+{
+    const QString size = QStringLiteral("%1x%2@%3")
+                             .arg(devicePixels.width())
+                             .arg(devicePixels.height())
+                             .arg(ratio);
+    if (!m_image.isNull())
+        return QStringLiteral("PictureWidget:%1:").arg(m_image.cacheKey()) + size;
+    // Drawings at places whose design position rounds alike come out the same.
+    const qreal scale = designScale();
+    const auto fraction = [scale](int origin) { return origin * scale - dp(origin); };
+    return QStringLiteral("PictureWidget:drawing%1:%2,%3:")
+               .arg(int(m_drawing))
+               .arg(fraction(m_designOrigin.x()), 0, 'f', 6)
+               .arg(fraction(m_designOrigin.y()), 0, 'f', 6)
+        + size;
+}
+
 QPixmap PictureWidget::renderAt(const QSize& devicePixels, qreal ratio) const
 {
     // A drawing is made at the very size it is shown; a file's picture is resampled once.
     QPixmap pixmap = QPixmap::fromImage(m_image.isNull()
-            ? schematicImage(m_drawing, devicePixels)
+            ? schematicImage(m_drawing, devicePixels, { m_designOrigin, designScale(), ratio })
             : m_image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;

@@ -21,9 +21,10 @@ public:
     void setImage(const QImage& image);
     // The area in device pixels: the size an image shows at without scaling.
     QSize pixelSize() const;
-    // The layout's picture drawn; None while a file's picture or nothing is shown.
+    // The layout's picture drawn; None while a file's picture or nothing is shown. The
+    // picture's place in design pixels lets its leads meet the window's wires.
     Schematic drawing() const { return m_drawing; }
-    void setDrawing(Schematic drawing);
+    void setDrawing(Schematic drawing, const QPoint& designOrigin);
 
     bool isClickable() const { return m_clickable; }
     // A clickable picture is a button to assistive technology, which can also press it.
@@ -42,10 +43,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QString cacheKey(const QSize& devicePixels, qreal ratio) const;
     QPixmap renderAt(const QSize& devicePixels, qreal ratio) const;
 
     QImage m_image;
     Schematic m_drawing = Schematic::None;
+    QPoint m_designOrigin;
     QPixmap m_scaled; // what is shown, at the size it is painted, made once per size
     bool m_clickable = false;
     bool m_pressed = false;

@@ -20,13 +20,13 @@ const std::array<BoardControl, BoardControlCount> BoardControls = { {
         true },
     { K::Wire, "Shape1", 25, 229, 4, 415 },
     { K::Wire, "Shape2", 270, 72, 868, 4 },
-    { K::Picture, "imPowerSupply1", 80, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Picture, "imPowerSupply1", 80, 110, 217, 162, "driver stage" },
     { K::Wire, "Shape3", 25, 229, 55, 4 },
     { K::Wire, "Shape4", 270, 72, 4, 40 },
-    { K::Picture, "imPowerSupply2", 455, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Picture, "imPowerSupply2", 455, 110, 217, 162, "driver stage" },
     { K::Wire, "Shape5", 400, 229, 55, 4 },
     { K::Wire, "Shape6", 645, 72, 4, 40 },
-    { K::Picture, "imPowerSupply3", 830, 110, 217, 162, ":/driver_cathode.png" },
+    { K::Picture, "imPowerSupply3", 830, 110, 217, 162, "driver stage" },
     { K::Wire, "Shape7", 775, 229, 55, 4 },
     { K::Wire, "Shape8", 1020, 72, 4, 40 },
     { K::Wire, "Shape9", 25, 290, 752, 4 },
@@ -39,10 +39,10 @@ const std::array<BoardControl, BoardControlCount> BoardControls = { {
     { K::Wire, "Shape16", 270, 270, 4, 44 },
     { K::Wire, "Shape17", 645, 270, 4, 44 },
     { K::Wire, "Shape18", 1020, 270, 4, 44 },
-    { K::Picture, "Image7", 255, 314, 35, 77, ":/resistor_220.png" },
-    { K::Picture, "Image8", 630, 314, 35, 77, ":/resistor_220.png" },
-    { K::Picture, "Image9", 1005, 314, 35, 77, ":/resistor_220.png" },
-    { K::Picture, "Image11", 598, 452, 101, 123, ":/rgb_led.png" },
+    { K::Picture, "Image7", 255, 314, 35, 77, "220 ohm resistor" },
+    { K::Picture, "Image8", 630, 314, 35, 77, "220 ohm resistor" },
+    { K::Picture, "Image9", 1005, 314, 35, 77, "220 ohm resistor" },
+    { K::Picture, "Image11", 598, 452, 101, 123, "RGB LED top view" },
     { K::Wire, "Shape23", 645, 389, 4, 78 },
     { K::Wire, "Shape29", 645, 560, 4, 84 },
     { K::Wire, "Shape19", 270, 389, 4, 24 },
@@ -114,15 +114,17 @@ QFont fontOfHeight(const QFont& base, int designHeight, bool bold)
     return font;
 }
 
-// Several controls show the same layout picture; decode each one once.
-QImage layoutImage(const char* resource)
+// The layout pictures by the names the table gives them; the window starts with the drawing
+// of the common-cathode circuit.
+Schematic layoutDrawing(const char* name)
 {
-    static QHash<QString, QImage> images;
-    const QString key = QString::fromLatin1(resource);
-    auto it = images.find(key);
-    if (it == images.end())
-        it = images.insert(key, QImage(key));
-    return *it;
+    const QLatin1String n(name);
+    if (n == QLatin1String("driver stage"))
+        return Schematic::DriverStageNpn;
+    if (n == QLatin1String("220 ohm resistor"))
+        return Schematic::Resistor220;
+    Q_ASSERT(n == QLatin1String("RGB LED top view"));
+    return Schematic::RgbLedTopView;
 }
 
 // The schematic is a drawing on white paper: the same black on white under every desktop theme,
@@ -237,7 +239,7 @@ QWidget* createControl(
         return createShape(ShapeWidget::Kind::Circle, formColor, paper, board);
     case K::Picture: {
         auto* picture = new PictureWidget(board);
-        picture->setImage(layoutImage(c.content));
+        picture->setDrawing(layoutDrawing(c.content), QPoint(c.left, c.top));
         return picture;
     }
     case K::ClickArea: {

@@ -10,7 +10,7 @@ enum class BoardKind {
     StaticText, // the heading
     Wire, // a black filled rectangle: wires and the switch lever
     Dot, // a black junction dot
-    Picture, // a layout picture from the resources
+    Picture, // a layout picture, drawn in code
     ClickArea, // the transparent picture that takes the switch's clicks
     Led, // the LED's light
     Slider, // a pot
@@ -23,7 +23,7 @@ struct BoardControl {
     BoardKind kind;
     const char* name;
     int left, top, width, height;
-    // The caption (UTF-8), a box's start text, or a picture's resource.
+    // The caption (UTF-8), a box's start text, or the name of the layout picture shown.
     const char* content = "";
     int fontHeight = 18;
     bool bold = false;

@@ -16,21 +16,25 @@ constexpr qreal OutlineWidth = 3.0;
 // round parts are drawn antialiased.
 class Canvas {
 public:
-    Canvas(QPainter& painter, Schematic picture, const QSize& size)
+    explicit Canvas(QPainter& painter, const SchematicPlacement& placement)
         : m_painter(painter)
+        , m_origin(placement.designOrigin)
+        , m_scale(placement.designScale)
+        , m_ratio(placement.devicePixelRatio)
     {
-        const QSize design = schematicDesignSize(picture);
-        m_sx = qreal(size.width()) / design.width();
-        m_sy = qreal(size.height()) / design.height();
     }
+
+    // A design coordinate along one axis as the window places it: rounded to a logical pixel
+    // from the window's corner, then taken to device pixels, relative to the picture's corner.
+    int deviceX(int x) const { return toDevice(m_origin.x(), x); }
+    int deviceY(int y) const { return toDevice(m_origin.y(), y); }
 
     void fill(int x, int y, int width, int height, const QColor& color)
     {
-        const int left = int(std::lround(x * m_sx));
-        const int top = int(std::lround(y * m_sy));
-        const int right = int(std::lround((x + width) * m_sx));
-        const int bottom = int(std::lround((y + height) * m_sy));
-        m_painter.fillRect(QRect(left, top, right - left, bottom - top), color);
+        const int left = deviceX(x);
+        const int top = deviceY(y);
+        m_painter.fillRect(
+            QRect(left, top, deviceX(x + width) - left, deviceY(y + height) - top), color);
     }
 
     void lead(int x, int y, int width, int height) { fill(x, y, width, height, Qt::black); }
@@ -43,20 +47,32 @@ public:
         fill(x + w, y + w, width - 2 * w, height - 2 * w, Qt::white);
     }
 
-    // The painter in design pixels, antialiased, for the curves and slanted lines.
+    // The painter in design pixels, antialiased, for the curves and slanted lines; placed like
+    // the leads, without their rounding.
     QPainter& curves()
     {
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
-        m_painter.scale(m_sx, m_sy);
+        m_painter.scale(m_ratio, m_ratio);
+        m_painter.translate(fraction(m_origin.x()), fraction(m_origin.y()));
+        m_painter.scale(m_scale, m_scale);
         return m_painter;
     }
     void endCurves() { m_painter.restore(); }
 
 private:
+    int logical(int design) const { return int(std::lround(design * m_scale)); }
+    int toDevice(int origin, int offset) const
+    {
+        return int(std::lround((logical(origin + offset) - logical(origin)) * m_ratio));
+    }
+    // How far the exact place of the corner lies from the logical pixel it was rounded to.
+    qreal fraction(int origin) const { return origin * m_scale - logical(origin); }
+
     QPainter& m_painter;
-    qreal m_sx = 1;
-    qreal m_sy = 1;
+    QPoint m_origin;
+    qreal m_scale;
+    qreal m_ratio;
 };
 
 void arrowHead(QPainter& painter, const QPointF& tip, const QPointF& back, qreal halfWidth)
@@ -160,11 +176,9 @@ QSize schematicDesignSize(Schematic picture)
     return {};
 }
 
-void drawSchematic(QPainter& painter, Schematic picture, const QSize& size)
+void drawSchematic(QPainter& painter, Schematic picture, const SchematicPlacement& placement)
 {
-    if (picture == Schematic::None || size.isEmpty())
-        return;
-    Canvas canvas(painter, picture, size);
+    Canvas canvas(painter, placement);
     switch (picture) {
     case Schematic::DriverStageNpn:
         drawDriverStage(canvas, true);
@@ -183,11 +197,11 @@ void drawSchematic(QPainter& painter, Schematic picture, const QSize& size)
     }
 }
 
-QImage schematicImage(Schematic picture, const QSize& size)
+QImage schematicImage(Schematic picture, const QSize& size, const SchematicPlacement& placement)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawSchematic(painter, picture, size);
+    drawSchematic(painter, picture, placement);
     return image;
 }

@@ -20,8 +20,18 @@ enum class Schematic {
 // The picture's size in design pixels; its drawing fills exactly that.
 QSize schematicDesignSize(Schematic picture);
 
-// Draws the picture stretched over (0, 0, size) of the painter's device, in device pixels.
-void drawSchematic(QPainter& painter, Schematic picture, const QSize& size);
+// Where a picture is shown: its top-left corner in design pixels, the design scale (logical
+// pixels per design pixel) and the device pixel ratio. A lead then falls on the same device
+// pixels as a window wire at the same design place, so the two meet without a step.
+struct SchematicPlacement {
+    QPoint designOrigin;
+    qreal designScale = 1;
+    qreal devicePixelRatio = 1;
+};
 
-// The picture on a white image of `size` pixels.
-QImage schematicImage(Schematic picture, const QSize& size);
+// Draws the picture from the painter's origin, in device pixels.
+void drawSchematic(QPainter& painter, Schematic picture, const SchematicPlacement& placement);
+
+// The picture on a white image of `size` device pixels.
+QImage schematicImage(
+    Schematic picture, const QSize& size, const SchematicPlacement& placement = {});
