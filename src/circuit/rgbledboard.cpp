@@ -8,6 +8,8 @@
 #include "colour/colourmodel.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -106,13 +108,35 @@ const std::array<BoardControl, BoardControlCount> BoardControls = { {
 
 namespace {
 
-QFont fontOfHeight(const QFont& base, int designHeight, bool bold)
-{
-    QFont font = base;
-    font.setPixelSize(dp(designHeight));
-    font.setBold(bold);
-    return font;
-}
+// The board's fonts, one per height and weight, made once and shared by every label that uses
+// it. The face is the platform's default, named by its own family rather than the generic alias
+// it came as: Qt then finds it directly, without building a fallback list of fonts for each
+// script the captions use (the "Ω" is Greek).
+class BoardFonts {
+public:
+    explicit BoardFonts(const QFont& windowFont)
+        : m_base(windowFont)
+    {
+        m_base.setFamily(QFontInfo(windowFont).family());
+    }
+
+    QFont of(int designHeight, bool bold)
+    {
+        const int key = designHeight * 2 + (bold ? 1 : 0);
+        auto it = m_fonts.constFind(key);
+        if (it == m_fonts.constEnd()) {
+            QFont font = m_base;
+            font.setPixelSize(dp(designHeight));
+            font.setBold(bold);
+            it = m_fonts.insert(key, font);
+        }
+        return *it;
+    }
+
+private:
+    QFont m_base;
+    QHash<int, QFont> m_fonts;
+};
 
 // The layout pictures by the names the table gives them; the window starts with the drawing
 // of the common-cathode circuit.
@@ -192,13 +216,13 @@ private:
     TfZarnov* m_window;
 };
 
-QLabel* createLabel(const BoardControl& c, QWidget* board)
+QLabel* createLabel(const BoardControl& c, QWidget* board, BoardFonts& fonts)
 {
     auto* label = new QLabel(board);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     if (c.fontHeight != 18 || c.bold)
-        label->setFont(fontOfHeight(board->font(), c.fontHeight, c.bold));
+        label->setFont(fonts.of(c.fontHeight, c.bold));
     return label;
 }
 
@@ -223,8 +247,8 @@ QLineEdit* createValueBox(QWidget* board)
     return box;
 }
 
-QWidget* createControl(
-    const BoardControl& c, QWidget* board, const QPalette& paper, const QColor& formColor)
+QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& paper,
+    const QColor& formColor, BoardFonts& fonts)
 {
     const QColor ink = paper.color(QPalette::WindowText);
     switch (c.kind) {
@@ -254,7 +278,7 @@ QWidget* createControl(
     case K::StaticText:
     case K::Label:
     case K::ColourLabel:
-        return createLabel(c, board);
+        return createLabel(c, board, fonts);
     }
     return nullptr;
 }
@@ -265,13 +289,14 @@ void TfZarnov::createControls()
 {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
-    m_board->setFont(fontOfHeight(font(), 18, false));
+    BoardFonts fonts(font());
+    m_board->setFont(fonts.of(18, false));
     setCentralWidget(m_board);
 
     const QPalette paper = paperPalette();
     // Created in table order: each control paints over the ones made before it.
     for (const BoardControl& c : BoardControls) {
-        QWidget* widget = createControl(c, m_board, paper, formColor());
+        QWidget* widget = createControl(c, m_board, paper, formColor(), fonts);
         widget->setObjectName(QLatin1String(c.name));
         widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
         if (liesOnPaper(c))
