@@ -2,6 +2,8 @@
 #include "shapewidget.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 
 ShapeWidget::ShapeWidget(Kind kind, QWidget* parent)
     : QWidget(parent)
@@ -9,14 +11,8 @@ ShapeWidget::ShapeWidget(Kind kind, QWidget* parent)
 {
     // Shapes are drawing only; clicks go to whatever lies under or over them.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    updateOpaque();
-}
-
-void ShapeWidget::updateOpaque()
-{
-    // A solid rectangle covers its whole area, so nothing under it needs painting first.
-    setAttribute(
-        Qt::WA_OpaquePaintEvent, m_kind == Kind::Rectangle && m_brushStyle == Qt::SolidPattern);
+    // Not marked opaque, even where a rectangle covers its area: every opaque sibling makes
+    // the repaint clip of the ones under it more complex, which costs more than it saves.
 }
 
 void ShapeWidget::setBrushColor(const QColor& color)
@@ -32,7 +28,6 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style)
     if (style == m_brushStyle)
         return;
     m_brushStyle = style;
-    updateOpaque();
     update();
 }
 
@@ -51,12 +46,44 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         paintRectangle(painter);
         return;
     }
+    if (m_penColor == m_brushColor && m_brushStyle == Qt::SolidPattern) {
+        painter.drawPixmap(0, 0, dotPixmap());
+        return;
+    }
     // Curves are the one place where antialiasing earns its cost. The one-pixel outline lies
     // inside the widget's own area, as the layout's sizes include it.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(m_penColor, 1.0));
     painter.setBrush(QBrush(m_brushColor, m_brushStyle));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+QPixmap ShapeWidget::dotPixmap() const
+{
+    // The board has many equal dots: each size and colour is drawn once, at full resolution.
+    // With the outline in the fill's colour, the filled circle alone covers the same area.
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    const QString key = QStringLiteral("ShapeWidget:dot:%1:%2x%3@%4")
+                            .arg(m_brushColor.rgba())
+                            .arg(target.width())
+                            .arg(target.height())
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_brushColor);
+    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(target)));
+    painter.end();
+    pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void ShapeWidget::paintRectangle(QPainter& painter)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QPainter;
+class QPixmap;
 
 class ShapeWidget : public QWidget {
     Q_OBJECT
@@ -28,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateOpaque();
+    QPixmap dotPixmap() const;
     void paintRectangle(QPainter& painter);
 
     Kind m_kind;
