@@ -209,6 +209,9 @@ void TfZarnov::replaceFirst(QLabel* label, const QString& from, const QString& t
 
 void TfZarnov::setAutoSizedText(QLabel* label, const QString& text)
 {
+    // Measuring the text is the dear part, and the refresh sets the same text again and again.
+    if (text == label->text())
+        return;
     label->setText(text);
     label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
 }

@@ -23,6 +23,14 @@ void setSpokenState(QWidget* widget, const QString& text)
         widget->setAccessibleDescription(text);
 }
 
+// A box lays its text out and repaints on every set, even of the same text; most slider steps
+// leave two or all three levels as they were.
+void setBoxText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 } // namespace
 
 Qt::BrushStyle toQtBrush(TBrushStyle style)
@@ -58,9 +66,9 @@ namespace {
 void showLed(TfZarnov* w, const TLedDisplay& d)
 {
     if (!d.Lit) {
-        w->edRed->clear();
-        w->edGreen->clear();
-        w->edBlue->clear();
+        setBoxText(w->edRed, QString());
+        setBoxText(w->edGreen, QString());
+        setBoxText(w->edBlue, QString());
         w->shLed->setBrushColor(w->formColor());
         TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
         w->laLedColor->show();
@@ -68,9 +76,9 @@ void showLed(TfZarnov* w, const TLedDisplay& d)
     }
 
     w->laLedColor->hide();
-    w->edRed->setText(QString::fromStdString(d.Values[0]));
-    w->edGreen->setText(QString::fromStdString(d.Values[1]));
-    w->edBlue->setText(QString::fromStdString(d.Values[2]));
+    setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
+    setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
+    setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
     w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
     w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
     if (d.LabelVisible) {
