@@ -44,7 +44,9 @@ a11y-check: build a11y-deps
 format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
-bench: deps
+# The benchmark runs on a private X server and counts instructions with callgrind.
+bench:
+	@ZARNOV_EXTRA_PACKAGES="xvfb valgrind" ./scripts/install-deps.sh
 	cmake --preset release
 	cmake --build --preset release --target bench
 
