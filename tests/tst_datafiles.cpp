@@ -276,7 +276,10 @@ void TestDataFiles::filesUnderTheirNames()
     }
     if (name == Help) {
         QVERIFY(w.isVisible());
+        // The help window builds its text box the first time it is shown.
+        fHelp->show();
         QCOMPARE(fHelp->Memo1->toPlainText(), error.isEmpty() ? shown : QString());
+        fHelp->close();
     } else if (error.isEmpty()) {
         QImageReader reader(Picture);
         reader.setScaledSize(w.imPowerSupply1->pixelSize());
