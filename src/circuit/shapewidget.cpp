@@ -51,11 +51,39 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         return;
     }
     // Curves are the one place where antialiasing earns its cost. The one-pixel outline lies
-    // inside the widget's own area, as the layout's sizes include it.
+    // inside the widget's own area, as the layout's sizes include it. It is drawn once per size
+    // and colour, since the LED repaints while a pot moves and a stroked pen is the dear part.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_penColor, 1.0));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(m_brushColor, m_brushStyle));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawPixmap(0, 0, outlinePixmap());
+}
+
+QPixmap ShapeWidget::outlinePixmap() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    const QString key = QStringLiteral("ShapeWidget:ring:%1:%2x%3@%4")
+                            .arg(m_penColor.rgba())
+                            .arg(target.width())
+                            .arg(target.height())
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_penColor, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.end();
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 QPixmap ShapeWidget::dotPixmap() const

@@ -30,6 +30,7 @@ protected:
 
 private:
     QPixmap dotPixmap() const;
+    QPixmap outlinePixmap() const;
     void paintRectangle(QPainter& painter);
 
     Kind m_kind;
