@@ -48,7 +48,7 @@ ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
 ZarnovWindows startZarnov()
 {
-    // Before the first window: the window system reads the app id and the icon when it maps it.
+    // Before the first window: the window system reads the app id when it maps it.
     setDesktopIdentity();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();

@@ -170,6 +170,9 @@ void TestDesktopIdentity::everyWindowShowsTheIcon()
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
     QVERIFY(capture.messages.isEmpty());
+    // The icon follows the first frame.
+    QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
+    QTRY_VERIFY(!windows.main->windowIcon().isNull());
 
     if (window == QLatin1String("circuit")) {
         verifyLedIcon(windows.main->windowIcon(), 32);
@@ -203,6 +206,7 @@ void TestDesktopIdentity::fullIconOnceTheWindowHasPainted()
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
     QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
+    QTRY_VERIFY(!windows.main->windowIcon().isNull());
     if (themeHoldsIt) {
         QTRY_COMPARE(windows.main->windowIcon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 24),
             QColor(255, 0, 255));

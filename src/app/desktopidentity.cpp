@@ -4,22 +4,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QImageReader>
 #include <QString>
-
-#include <climits>
 
 namespace {
 
 // The build paints the icon at each size it installs and compiles those files in here.
-QIcon builtInIcon(int largestSize)
+QIcon builtInIcon()
 {
     QIcon icon;
     const QDir sizes(QStringLiteral(":/appicon"));
     for (const QString& name : sizes.entryList({ QStringLiteral("*.png") }, QDir::Files)) {
-        const QString path = sizes.filePath(name);
-        if (QImageReader(path).size().width() <= largestSize)
-            icon.addFile(path);
+        icon.addFile(sizes.filePath(name));
     }
     return icon;
 }
@@ -28,12 +23,8 @@ QIcon builtInIcon(int largestSize)
 
 QString applicationId() { return QStringLiteral("org.zarnov.Zarnov"); }
 
-QIcon applicationIcon() { return QIcon::fromTheme(applicationId(), builtInIcon(INT_MAX)); }
+QIcon applicationIcon() { return QIcon::fromTheme(applicationId(), builtInIcon()); }
 
-void setDesktopIdentity()
-{
-    QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setWindowIcon(builtInIcon(64));
-}
+void setDesktopIdentity() { QGuiApplication::setDesktopFileName(applicationId()); }
 
 void setFullWindowIcon() { QApplication::setWindowIcon(applicationIcon()); }

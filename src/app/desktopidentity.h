@@ -13,12 +13,12 @@ QString applicationId();
 // folder shows it too.
 QIcon applicationIcon();
 
-// Names the desktop entry (the Wayland app id and the X11 hint) and gives every window the
-// built-in icon in the sizes of title bars and task bars, which costs the first frame nothing.
-// Call before the first window is shown.
+// Names the desktop entry (the Wayland app id and the X11 hint). Call before the first window
+// is shown: the window system reads it when it maps the window.
 void setDesktopIdentity();
 
-// Gives every window the full icon, applicationIcon(). Reading an icon theme's index the first
-// time costs more than a first frame (hicolor's has thousands of lines), and so does sending the
-// large sizes to the window system, so start-up calls this once the circuit window has painted.
+// Gives every window the icon, applicationIcon(). Reading an icon theme's index the first time
+// costs more than a first frame (hicolor's has thousands of lines), and so do decoding the sizes
+// and sending them to the window system, so start-up calls this once the circuit window has
+// painted; window managers follow a window's icon when it changes.
 void setFullWindowIcon();
