@@ -47,7 +47,8 @@ void ShapeWidget::paintEvent(QPaintEvent*)
         return;
     }
     if (m_penColor == m_brushColor && m_brushStyle == Qt::SolidPattern) {
-        painter.drawPixmap(0, 0, dotPixmap());
+        // The board has many equal dots: each size and colour is drawn once, at full resolution.
+        painter.drawPixmap(0, 0, circlePixmap(Circle::Disc, m_brushColor));
         return;
     }
     // Curves are the one place where antialiasing earns its cost. The one-pixel outline lies
@@ -57,46 +58,20 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(m_brushColor, m_brushStyle));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawPixmap(0, 0, outlinePixmap());
+    painter.drawPixmap(0, 0, circlePixmap(Circle::Ring, m_penColor));
 }
 
-QPixmap ShapeWidget::outlinePixmap() const
+QPixmap ShapeWidget::circlePixmap(Circle circle, const QColor& color) const
 {
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    const QString key = QStringLiteral("ShapeWidget:ring:%1:%2x%3@%4")
-                            .arg(m_penColor.rgba())
-                            .arg(target.width())
-                            .arg(target.height())
-                            .arg(ratio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    QImage image(target, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_penColor, 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.end();
-    pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
-QPixmap ShapeWidget::dotPixmap() const
-{
-    // The board has many equal dots: each size and colour is drawn once, at full resolution.
-    // With the outline in the fill's colour, the filled circle alone covers the same area.
-    const qreal ratio = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * ratio).toSize();
-    const QString key = QStringLiteral("ShapeWidget:dot:%1:%2x%3@%4")
-                            .arg(m_brushColor.rgba())
-                            .arg(target.width())
-                            .arg(target.height())
-                            .arg(ratio);
+    const QString key
+        = QStringLiteral("ShapeWidget:%1:%2:%3x%4@%5")
+              .arg(circle == Circle::Disc ? QLatin1String("dot") : QLatin1String("ring"))
+              .arg(color.rgba())
+              .arg(target.width())
+              .arg(target.height())
+              .arg(ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
@@ -104,9 +79,19 @@ QPixmap ShapeWidget::dotPixmap() const
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_brushColor);
-    painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(target)));
+    if (circle == Circle::Disc) {
+        // Edge to edge of the device pixels: with the outline in the fill's colour, the filled
+        // circle alone covers the same area.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(QPointF(0, 0), QSizeF(target)));
+    } else {
+        // A one-pixel outline inside the widget's own area, in its logical pixels.
+        painter.scale(ratio, ratio);
+        painter.setPen(QPen(color, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     painter.end();
     pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);

@@ -29,8 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap dotPixmap() const;
-    QPixmap outlinePixmap() const;
+    enum class Circle { Disc, Ring };
+    // A filled disc or a one-pixel ring of this widget's size, drawn once per size and colour.
+    QPixmap circlePixmap(Circle circle, const QColor& color) const;
     void paintRectangle(QPainter& painter);
 
     Kind m_kind;
