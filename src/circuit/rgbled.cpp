@@ -10,6 +10,7 @@
 #include "help/help.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,15 @@ void TfZarnov::FormCreate()
     Switch.Closed = false;
 
     LedType = CathodeWord;
+}
+
+void TfZarnov::changeEvent(QEvent* event)
+{
+    // The unlit LED shows the window's own background, which is the desktop's: when the
+    // desktop's palette changes while the program runs, the unlit LED changes with it.
+    if (event->type() == QEvent::PaletteChange && !Switch.Closed && shLed)
+        shLed->setBrushColor(formColor());
+    QMainWindow::changeEvent(event);
 }
 
 QColor TfZarnov::formColor() const { return palette().color(QPalette::Window); }

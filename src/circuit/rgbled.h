@@ -122,6 +122,9 @@ public:
     // Replaces the first occurrence of one text in a label's caption; no occurrence, no change.
     static void replaceFirst(QLabel* label, const QString& from, const QString& to);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void switchLedType(const QString& ledType);
     void describeControls();

@@ -7,7 +7,6 @@
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 
-#include <QEvent>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -192,30 +191,6 @@ ShapeWidget* createShape(
     return shape;
 }
 
-// The unlit LED shows the window's own background, which is the desktop's; when the desktop's
-// palette changes while the program runs, the unlit LED changes with it.
-class UnlitLedFollower : public QObject {
-public:
-    explicit UnlitLedFollower(TfZarnov* window)
-        : QObject(window)
-        , m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::PaletteChange
-            && !m_window->Switch.Closed)
-            m_window->shLed->setBrushColor(m_window->formColor());
-        return false;
-    }
-
-private:
-    TfZarnov* m_window;
-};
-
 QLabel* createLabel(const BoardControl& c, QWidget* board, BoardFonts& fonts)
 {
     auto* label = new QLabel(board);
@@ -353,6 +328,4 @@ void TfZarnov::createControls()
     ledColorPalette.setColor(QPalette::Window, paper.color(QPalette::WindowText));
     ledColorPalette.setColor(QPalette::WindowText, paper.color(QPalette::Window));
     laLedColor->setPalette(ledColorPalette);
-
-    new UnlitLedFollower(this);
 }
