@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -48,6 +49,8 @@ private slots:
     void wiresAreSolid();
     void pictureLeadsMeetTheirWires_data();
     void pictureLeadsMeetTheirWires();
+    void valueBoxFramesAreSolid_data();
+    void valueBoxFramesAreSolid();
 
 private:
     QWidget* control(const QString& name) const;
@@ -55,7 +58,8 @@ private:
     QPoint device(const QPointF& boardPoint) const;
     // Checks that the pixels are `outside`, then `thickness` logical pixels of ink, then
     // `inside`, with nothing in between.
-    void verifySolidEdge(const QList<QRgb>& pixels, QRgb outside, QRgb inside, qreal thickness);
+    void verifySolidEdge(
+        const QList<QRgb>& pixels, QRgb outside, QRgb inside, qreal thickness, QRgb ink = Ink);
 
     std::unique_ptr<MessageCapture> m_capture;
     std::unique_ptr<TfZarnov> m_window;
@@ -95,13 +99,13 @@ QPoint TestCrispEdges::device(const QPointF& boardPoint) const
 }
 
 void TestCrispEdges::verifySolidEdge(
-    const QList<QRgb>& pixels, QRgb outside, QRgb inside, qreal thickness)
+    const QList<QRgb>& pixels, QRgb outside, QRgb inside, qreal thickness, QRgb ink)
 {
     int i = 0;
     while (i < pixels.size() && pixels[i] == outside)
         ++i;
     const int inkStart = i;
-    while (i < pixels.size() && pixels[i] == Ink)
+    while (i < pixels.size() && pixels[i] == ink)
         ++i;
     const int inkPixels = i - inkStart;
     while (i < pixels.size() && pixels[i] == inside)
@@ -225,6 +229,53 @@ void TestCrispEdges::pictureLeadsMeetTheirWires()
     const QList<int> wireRows = inkRows(r.left() + r.width() / 2.0);
     QVERIFY(!wireRows.isEmpty());
     QCOMPARE(inkRows(dp(leadX) + 0.5), wireRows);
+}
+
+void TestCrispEdges::valueBoxFramesAreSolid_data()
+{
+    // A box and one of its edges, crossed where no digit can reach the scan.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("edge");
+    for (const char* box : { "edPot1", "edBlue" }) {
+        for (const char* edge : { "top", "bottom", "left", "right" })
+            QTest::addRow("%s %s", box, edge)
+                << QString::fromLatin1(box) << QString::fromLatin1(edge);
+    }
+}
+
+void TestCrispEdges::valueBoxFramesAreSolid()
+{
+    // The boxes sit on the window, not on the paper: from the window's background through one
+    // solid line of the frame's colour to the box's own background, with no blend between.
+    QFETCH(QString, box);
+    QFETCH(QString, edge);
+    QWidget* widget = control(box);
+    QVERIFY(widget);
+    widget->setProperty("text", QStringLiteral("10000"));
+    m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = widget->geometry();
+    const int reach = int(std::ceil(3 * m_ratio));
+    QPoint from;
+    QPoint step;
+    if (edge == QLatin1String("top") || edge == QLatin1String("bottom")) {
+        const bool top = edge == QLatin1String("top");
+        from = device(QPointF(r.left() + r.width() / 2.0, top ? r.top() : r.top() + r.height()))
+            - QPoint(0, top ? reach : -reach);
+        step = QPoint(0, top ? 1 : -1);
+    } else {
+        const bool left = edge == QLatin1String("left");
+        from = device(QPointF(left ? r.left() : r.left() + r.width(), r.top() + 3))
+            - QPoint(left ? reach : -reach, 0);
+        step = QPoint(left ? 1 : -1, 0);
+    }
+    const QList<QRgb> pixels = scan(m_shot, from, step, 2 * reach + 1);
+    const QRgb outside = m_window->palette().color(QPalette::Window).rgb();
+    const QRgb inside = widget->palette().color(QPalette::Base).rgb();
+    const auto frame
+        = std::find_if(pixels.cbegin(), pixels.cend(), [outside](QRgb p) { return p != outside; });
+    QVERIFY2(frame != pixels.cend() && *frame != inside,
+        qPrintable(QStringLiteral("no frame: ") + describe(pixels)));
+    verifySolidEdge(pixels, outside, inside, 1, *frame);
 }
 
 QTEST_MAIN(TestCrispEdges)

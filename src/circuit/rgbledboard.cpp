@@ -5,6 +5,7 @@
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
+#include "circuit/valueboxstyle.h"
 #include "colour/colourmodel.h"
 
 #include <QFontInfo>
@@ -213,9 +214,10 @@ QSlider* createPot(QWidget* board)
     return slider;
 }
 
-QLineEdit* createValueBox(QWidget* board)
+QLineEdit* createValueBox(QWidget* board, QStyle* style)
 {
     auto* box = new QLineEdit(board);
+    box->setStyle(style);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFocusPolicy(Qt::ClickFocus);
@@ -223,7 +225,7 @@ QLineEdit* createValueBox(QWidget* board)
 }
 
 QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& paper,
-    const QColor& formColor, BoardFonts& fonts)
+    const QColor& formColor, BoardFonts& fonts, QStyle* boxStyle)
 {
     const QColor ink = paper.color(QPalette::WindowText);
     switch (c.kind) {
@@ -249,7 +251,7 @@ QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& pa
     case K::Slider:
         return createPot(board);
     case K::ValueBox:
-        return createValueBox(board);
+        return createValueBox(board, boxStyle);
     case K::StaticText:
     case K::Label:
     case K::ColourLabel:
@@ -269,9 +271,11 @@ void TfZarnov::createControls()
     setCentralWidget(m_board);
 
     const QPalette paper = paperPalette();
+    // Made after the board, so that it outlives the boxes that use it.
+    auto* boxStyle = new ValueBoxStyle(this);
     // Created in table order: each control paints over the ones made before it.
     for (const BoardControl& c : BoardControls) {
-        QWidget* widget = createControl(c, m_board, paper, formColor(), fonts);
+        QWidget* widget = createControl(c, m_board, paper, formColor(), fonts, boxStyle);
         widget->setObjectName(QLatin1String(c.name));
         widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
         if (liesOnPaper(c))
