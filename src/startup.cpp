@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QMetaObject>
+
+#include <thread>
 
 namespace {
 
@@ -49,9 +52,14 @@ ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 ZarnovWindows startZarnov()
 {
     // Before the first window: the window system reads the app id when it maps it.
+    // Reading the system's font list is the largest single step of start-up, and it needs
+    // nothing of ours: it runs beside the making of the window, whose first measured text waits
+    // for it (the font database is safe to use from any thread).
+    std::thread fontList([] { QFontDatabase::families(); });
     setDesktopIdentity();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
+    fontList.join();
     new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();

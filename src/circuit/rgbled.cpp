@@ -37,10 +37,13 @@ TfZarnov::TfZarnov(QWidget* parent)
 
     createActions();
     createMenus();
+    // Everything that needs no font comes first: start-up reads the system's font list beside
+    // it, and the first text measured waits for that list.
     createControls();
     connectControls();
     describeControls();
     createKeys();
+    setControlTexts();
 
     move(dp(259), dp(58));
     resize(dp(1212), dp(815) + menuBar()->sizeHint().height());

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class Announcer;
 class QAction;
 class QLabel;
@@ -134,13 +136,17 @@ private:
     QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
         bool checkable = false, bool checked = false);
     // Builds the board from its table; defined beside the table.
+    // Makes the board's controls, placed and named, without their texts.
     void createControls();
+    // The board's fonts and texts: the first step that needs the system's font list.
+    void setControlTexts();
     void connectControls();
     // The keys of the circuit window and the order of Tab; defined with the keyboard code.
     void createKeys();
     void menusClosed();
 
     QWidget* m_board = nullptr;
+    std::vector<QWidget*> m_boardControls; // in the board table's order
     QMenu* mSimulation = nullptr;
     QMenu* mOptions = nullptr;
     QMenu* mOptionsLed = nullptr;

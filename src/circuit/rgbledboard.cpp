@@ -192,13 +192,11 @@ ShapeWidget* createShape(
     return shape;
 }
 
-QLabel* createLabel(const BoardControl& c, QWidget* board, BoardFonts& fonts)
+QLabel* createLabel(QWidget* board)
 {
     auto* label = new QLabel(board);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
-    if (c.fontHeight != 18 || c.bold)
-        label->setFont(fonts.of(c.fontHeight, c.bold));
     return label;
 }
 
@@ -225,7 +223,7 @@ QLineEdit* createValueBox(QWidget* board, QStyle* style)
 }
 
 QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& paper,
-    const QColor& formColor, BoardFonts& fonts, QStyle* boxStyle)
+    const QColor& formColor, QStyle* boxStyle)
 {
     const QColor ink = paper.color(QPalette::WindowText);
     switch (c.kind) {
@@ -255,7 +253,7 @@ QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& pa
     case K::StaticText:
     case K::Label:
     case K::ColourLabel:
-        return createLabel(c, board, fonts);
+        return createLabel(board);
     }
     return nullptr;
 }
@@ -266,29 +264,21 @@ void TfZarnov::createControls()
 {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
-    BoardFonts fonts(font());
-    m_board->setFont(fonts.of(18, false));
     setCentralWidget(m_board);
 
     const QPalette paper = paperPalette();
     // Made after the board, so that it outlives the boxes that use it.
     auto* boxStyle = new ValueBoxStyle(this);
     // Created in table order: each control paints over the ones made before it.
+    m_boardControls.clear();
+    m_boardControls.reserve(BoardControls.size());
     for (const BoardControl& c : BoardControls) {
-        QWidget* widget = createControl(c, m_board, paper, formColor(), fonts, boxStyle);
+        QWidget* widget = createControl(c, m_board, paper, formColor(), boxStyle);
         widget->setObjectName(QLatin1String(c.name));
         widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
         if (liesOnPaper(c))
             widget->setPalette(paper);
-        const QString content = QString::fromUtf8(c.content);
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (c.kind == K::ColourLabel)
-                setAutoSizedText(label, content);
-            else
-                setCaption(label, content);
-        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-            box->setText(content);
-        }
+        m_boardControls.push_back(widget);
     }
 
     const auto control = [this](const char* name, auto*& member) {
@@ -332,4 +322,25 @@ void TfZarnov::createControls()
     ledColorPalette.setColor(QPalette::Window, paper.color(QPalette::WindowText));
     ledColorPalette.setColor(QPalette::WindowText, paper.color(QPalette::Window));
     laLedColor->setPalette(ledColorPalette);
+}
+
+void TfZarnov::setControlTexts()
+{
+    BoardFonts fonts(font());
+    m_board->setFont(fonts.of(18, false));
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        QWidget* widget = m_boardControls[i];
+        const QString content = QString::fromUtf8(c.content);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (c.fontHeight != 18 || c.bold)
+                label->setFont(fonts.of(c.fontHeight, c.bold));
+            if (c.kind == K::ColourLabel)
+                setAutoSizedText(label, content);
+            else
+                setCaption(label, content);
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(content);
+        }
+    }
 }
