@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--datafile-once") == 0)
         return runDataFileCase(argc, argv, argv[2]);
 
-    int pairs = 15;
+    // The timings swing with the machine's load; many pairs keep their median steady.
+    int pairs = 41;
     if (argc >= 3 && std::strcmp(argv[1], "--pairs") == 0)
         pairs = std::max(1, std::atoi(argv[2]));
     // Every table's children run on the same window system.

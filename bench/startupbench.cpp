@@ -286,9 +286,12 @@ BenchDisplay::~BenchDisplay()
 void printStartupTable(int pairs, const std::string& displayDescription)
 {
     const std::string valgrind = findInPath("valgrind");
+    // Instruction counts hardly vary from run to run, and a run under callgrind is slow.
+    const int countedPairs = std::min(pairs, 15);
     std::printf("Zarnov against a bare Qt window of the same size and menu bar, on %s;\n"
-                "%d alternating pairs of runs per row; ratio = zarnov / bare, per pair\n\n",
-        displayDescription.c_str(), pairs);
+                "%d alternating pairs of runs per timed row, %d per counted row;\n"
+                "ratio = zarnov / bare, per pair\n\n",
+        displayDescription.c_str(), pairs, valgrind.empty() ? 0 : countedPairs);
     std::printf("%-34s %3s %14s %14s   %-18s %9s\n", "measure", "", "zarnov median", "bare median",
         "ratio min/med/max", "target");
 
@@ -316,7 +319,7 @@ void printStartupTable(int pairs, const std::string& displayDescription)
         }
         printRow("first painted frame", scale, frame, "ms", 1, "<= 1.10");
         if (!valgrind.empty()) {
-            auto counts = countInstructions(valgrind, pairs, scale);
+            auto counts = countInstructions(valgrind, countedPairs, scale);
             Figure instructions { counts["zarnov"], counts["bare"] };
             printRow("instructions to first frame", scale, instructions, "M", 1e6, "<= 1.35");
         }

@@ -23,5 +23,6 @@ private:
     std::string m_description;
 };
 
-// Prints the table; `pairs` is the number of runs of each side per figure and scale.
+// Prints the table; `pairs` is the number of runs of each side per timed figure and scale,
+// and at most 15 of them are counted under callgrind.
 void printStartupTable(int pairs, const std::string& displayDescription);
