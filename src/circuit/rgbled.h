@@ -135,8 +135,8 @@ private:
 
     QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
         bool checkable = false, bool checked = false);
-    // Builds the board from its table; defined beside the table.
-    // Makes the board's controls, placed and named, without their texts.
+    // Builds the board from its table, placed and named but without texts; defined beside the
+    // table, as is the next one.
     void createControls();
     // The board's fonts and texts: the first step that needs the system's font list.
     void setControlTexts();
