@@ -4,17 +4,14 @@
 #include "app/messages.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
+#include "picturefixtures.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -49,43 +46,6 @@ constexpr Case cases[] = {
     { "help-long", "help.txt", "8 MiB in 10000-character lines, read" },
 };
 
-QByteArray progressiveJpeg(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, Qt::darkBlue);
-    gradient.setColorAt(1, Qt::yellow);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
-    return bytes;
-}
-
-// A small picture whose frame header claims another size.
-QByteArray declaringSize(const QSize& size)
-{
-    QByteArray jpeg = progressiveJpeg(QSize(64, 48));
-    for (qsizetype at = 2; at + 9 < jpeg.size() && quint8(jpeg[at]) == 0xFF;) {
-        const quint8 marker = quint8(jpeg[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            jpeg[at + 5] = char(size.height() >> 8);
-            jpeg[at + 6] = char(size.height() & 0xFF);
-            jpeg[at + 7] = char(size.width() >> 8);
-            jpeg[at + 8] = char(size.width() & 0xFF);
-            break;
-        }
-        at += 2 + (quint8(jpeg[at + 2]) << 8 | quint8(jpeg[at + 3]));
-    }
-    return jpeg;
-}
-
 void write(const QString& path, const QByteArray& content, qint64 sparseSize = 0)
 {
     QFile file(path);
@@ -115,11 +75,11 @@ void makeCase(const QString& folder, const char* caseName)
     } else if (is("picture-padded")) {
         write(picture, original("power_supply.jpg"), 300'000'000);
     } else if (is("picture-declared")) {
-        write(picture, declaringSize(QSize(5000, 5000)));
+        write(picture, withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(5000, 5000)));
     } else if (is("picture-16mib")) {
         write(picture, original("power_supply.jpg"), 16 * 1024 * 1024);
     } else if (is("picture-4096")) {
-        write(picture, progressiveJpeg(QSize(4096, 4096)));
+        write(picture, jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive));
     } else if (is("help-padded")) {
         write(help, original("help.txt"), 300'000'000);
     } else if (is("help-breaks")) {

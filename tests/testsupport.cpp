@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLinearGradient>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTest>
@@ -122,97 +119,6 @@ QByteArray sourceDataBytes(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(file.fileName()));
     return file.readAll();
-}
-
-namespace {
-
-QByteArray encoded(const QImage& image, const char* format, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format, quality))
-        qFatal("cannot encode a %s picture", format);
-    return bytes;
-}
-
-QImage drawing(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, size.width(), size.height());
-    gradient.setColorAt(0, Qt::darkBlue);
-    gradient.setColorAt(1, Qt::yellow);
-    painter.fillRect(QRect(QPoint(0, 0), size / 2), gradient);
-    painter.drawLine(0, size.height() - 1, size.width() - 1, 0);
-    return image;
-}
-
-void appendBigEndian16(QByteArray& bytes, int value)
-{
-    bytes.append(char(value >> 8)).append(char(value & 0xFF));
-}
-
-void appendLittleEndian(QByteArray& bytes, quint32 value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-}
-
-} // namespace
-
-QByteArray jpegBytes(const QSize& size, int quality)
-{
-    return encoded(drawing(size), "JPEG", quality);
-}
-
-QByteArray pngBytes(const QSize& size) { return encoded(drawing(size), "PNG", -1); }
-
-QByteArray withDeclaredSize(QByteArray jpeg, const QSize& size)
-{
-    // Segment by segment up to the frame header, which holds the height and then the width.
-    qsizetype at = 2;
-    while (at + 9 < jpeg.size() && quint8(jpeg[at]) == 0xFF) {
-        const quint8 marker = quint8(jpeg[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            jpeg[at + 5] = char(size.height() >> 8);
-            jpeg[at + 6] = char(size.height() & 0xFF);
-            jpeg[at + 7] = char(size.width() >> 8);
-            jpeg[at + 8] = char(size.width() & 0xFF);
-            return jpeg;
-        }
-        at += 2 + (quint8(jpeg[at + 2]) << 8 | quint8(jpeg[at + 3]));
-    }
-    qFatal("no frame header in the JPEG data");
-}
-
-QByteArray withExifThumbnail(const QByteArray& jpeg)
-{
-    const QByteArray thumbnail = jpegBytes(QSize(40, 30));
-    // A little-endian TIFF structure: an empty first directory, then a second one that points to
-    // the thumbnail right behind it, as cameras write it.
-    QByteArray tiff("II*\0", 4);
-    appendLittleEndian(tiff, 8, 4); // first directory
-    appendLittleEndian(tiff, 0, 2); // no entries
-    appendLittleEndian(tiff, 14, 4); // second directory
-    appendLittleEndian(tiff, 2, 2);
-    const quint32 thumbnailAt = 14 + 2 + 2 * 12 + 4;
-    for (const auto& [tag, value] : { std::pair<quint32, quint32>(0x0201, thumbnailAt),
-             std::pair<quint32, quint32>(0x0202, quint32(thumbnail.size())) }) {
-        appendLittleEndian(tiff, tag, 2);
-        appendLittleEndian(tiff, 4, 2); // LONG
-        appendLittleEndian(tiff, 1, 4);
-        appendLittleEndian(tiff, value, 4);
-    }
-    appendLittleEndian(tiff, 0, 4); // no further directory
-    tiff += thumbnail;
-
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray segment("\xFF\xE1");
-    appendBigEndian16(segment, int(payload.size()) + 2);
-    segment += payload;
-    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 HangGuard::HangGuard(std::chrono::milliseconds limit)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/messages.h"
+#include "picturefixtures.h"
 
 #include <QList>
 #include <QSize>
@@ -54,13 +55,6 @@ private:
 
 QString sourceDataFile(const QString& name);
 QByteArray sourceDataBytes(const QString& name);
-
-// Picture files made for a test: a JPEG, a PNG, and a JPEG whose header claims another size or
-// that carries an EXIF thumbnail (a complete little JPEG inside its first segment).
-QByteArray jpegBytes(const QSize& size, int quality = 75);
-QByteArray pngBytes(const QSize& size);
-QByteArray withDeclaredSize(QByteArray jpeg, const QSize& size);
-QByteArray withExifThumbnail(const QByteArray& jpeg);
 
 // Turns a call that never returns into a failure: ends the test process with a message naming
 // the step when one step takes longer than the limit. A QTimer cannot do that: it never fires
