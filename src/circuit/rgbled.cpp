@@ -5,6 +5,7 @@
 #include "app/designpixels.h"
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
+#include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
@@ -181,9 +182,10 @@ void TfZarnov::FormCreate()
     Switch.ShapeH = shSwitchH;
     Switch.ShapeV = shSwitchV;
     Switch.Image = imSwitch;
-    Switch.TopH = 616;
-    Switch.TopV = 600;
-    Switch.TopImage = 596;
+    // The switch's rest positions are where the board table puts its parts.
+    Switch.TopH = boardTop("shSwitchH");
+    Switch.TopV = boardTop("shSwitchV");
+    Switch.TopImage = boardTop("imSwitch");
     Switch.Drop = 9;
     Switch.Closed = false;
 
@@ -232,58 +234,63 @@ void TfZarnov::setAutoSizedText(QLabel* label, const QString& text)
 void TfZarnov::tbPot1Change()
 {
     edPot1->setText(QString::number(tbPot1->value()));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::tbPot2Change()
 {
     edPot2->setText(QString::number(tbPot2->value()));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::tbPot3Change()
 {
     edPot3->setText(QString::number(tbPot3->value()));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::imSwitchClick()
 {
     OperateSwitch(Switch, QStringLiteral("switch"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationResetAllOffClick()
 {
     ResetCircuit(LedType, QStringLiteral("off"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationResetAllOnClick()
 {
     ResetCircuit(LedType, QStringLiteral("on"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationResetRedClick()
 {
     ResetCircuit(LedType, QStringLiteral("red"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationResetGreenClick()
 {
     ResetCircuit(LedType, QStringLiteral("green"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationResetBlueClick()
 {
     ResetCircuit(LedType, QStringLiteral("blue"));
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mSimulationExitClick() { close(); }
+
+void TfZarnov::refreshLed()
+{
+    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+}
 
 void TfZarnov::mOptionsLedCathodeClick()
 {
@@ -308,10 +315,10 @@ void TfZarnov::switchLedType(const QString& ledType)
     } catch (...) {
         // The switch has just opened; with the sliders already at 0 nothing else refreshes, and
         // the display would go on showing a lit LED while the error is reported.
-        DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+        refreshLed();
         throw;
     }
-    DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
+    refreshLed();
 }
 
 void TfZarnov::mOptionsRGBDecClick()

@@ -107,6 +107,9 @@ public:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    // Redraws the display from the switch and the three pots: every handler ends here.
+    void refreshLed();
+
     // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
     // that changes neither says nothing.
     void announceCircuit(bool closed, const QString& led);

@@ -260,6 +260,16 @@ QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& pa
 
 } // namespace
 
+int boardTop(const char* name)
+{
+    for (const BoardControl& c : BoardControls) {
+        if (qstrcmp(c.name, name) == 0)
+            return c.top;
+    }
+    Q_ASSERT_X(false, "boardTop", name);
+    return 0;
+}
+
 void TfZarnov::createControls()
 {
     m_board = new QWidget(this);

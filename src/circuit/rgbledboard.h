@@ -31,3 +31,6 @@ struct BoardControl {
 
 constexpr int BoardControlCount = 85;
 extern const std::array<BoardControl, BoardControlCount> BoardControls;
+
+// The design-pixel top of the named control in the table; the name must be there.
+int boardTop(const char* name);
