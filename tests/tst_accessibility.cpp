@@ -211,7 +211,7 @@ void TestAccessibility::valuesFollowTheCircuit_data()
     QTest::newRow("all on in hexadecimal") << QStringList { QStringLiteral("mOptionsRGBHex"),
         QStringLiteral("switch"), QStringLiteral("mSimulationResetAllOn") }
                                            << 10000 << QStringLiteral("FF") << "closed"
-                                           << "red 255, green 255, blue 255: white";
+                                           << "red FF, green FF, blue FF: white";
     QTest::newRow("unnamed colour")
         << QStringList { QStringLiteral("switch"), QStringLiteral("set 4000") } << 4000
         << QStringLiteral("102") << "closed"
