@@ -113,6 +113,8 @@ public:
     // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
     // that changes neither says nothing.
     void announceCircuit(bool closed, const QString& led);
+    // Says the switch and the LED as the display shows them now, changing nothing.
+    void sayLed();
     // Puts the keyboard focus on a pot and makes the reader say which one and where it stands.
     void focusPot(QSlider* pot);
     // Opens the menu bar on its first menu, for the keyboard.
@@ -132,6 +134,18 @@ protected:
 
 private:
     void switchLedType(const QString& ledType);
+    // A preset from its menu item: the pots it moved are told with the LED that follows.
+    void runPreset(QAction* item, const QString& preset);
+    // What a command did, said with the LED's state by the refresh that ends the command.
+    void tellPreset(const QString& caption, const int (&before)[3]);
+    // Says a message now, after anything still waiting: for what the display does not show.
+    void tell(const QString& text);
+    // The descriptions of the switch and the pots: the circuit as the display shows it.
+    void describeCircuit();
+    // Whether the control with the focus has the circuit in the description a reader says.
+    bool focusSaysCircuit() const;
+    // The switch's state and the LED's, as one message.
+    QString circuitWords(bool closed, const QString& led) const;
     void describeControls();
     void createActions();
     void createMenus();
@@ -160,6 +174,7 @@ private:
     bool m_shownClosed = false;
     QString m_shownLed;
     bool m_switchNews = false;
+    QString m_commandNews;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
 };

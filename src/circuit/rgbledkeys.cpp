@@ -4,6 +4,7 @@
 
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
+#include "circuit/shapewidget.h"
 #include "colour/leddisplay.h"
 
 #include <QAction>
@@ -17,12 +18,14 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 void TfZarnov::createKeys()
 {
     m_announcer = new Announcer(this);
     m_shownLed = QString::fromStdString(LedDisplayFor(false, 0, 0, 0, {}).Spoken);
     connect(m_announcer, &Announcer::announced, this, [this] { m_switchNews = false; });
+    describeCircuit();
 
     // Window shortcuts: they act only while this window is the active one, never in the help
     // window, a message box or an open menu.
@@ -33,6 +36,7 @@ void TfZarnov::createKeys()
     };
     // The same click as the mouse's: it runs imSwitchClick through the switch's own signal.
     key(QKeySequence(Qt::Key_S), [this] { imSwitch->click(); });
+    key(QKeySequence(Qt::Key_L), [this] { sayLed(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(tbPot1); });
     key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(tbPot2); });
     key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(tbPot3); });
@@ -52,7 +56,8 @@ void TfZarnov::createKeys()
 
 void TfZarnov::announceCircuit(bool closed, const QString& led)
 {
-    if (closed == m_shownClosed && led == m_shownLed)
+    // A command says what it did even where the LED stays as it was.
+    if (closed == m_shownClosed && led == m_shownLed && m_commandNews.isEmpty())
         return;
     // A switch change is told until a message has been said, so that a slider moved right after
     // the click does not hide it.
@@ -60,13 +65,66 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
         m_switchNews = true;
     m_shownClosed = closed;
     m_shownLed = led;
-    QString text = led;
-    if (m_switchNews) {
-        text = QStringLiteral("%1, %2, %3")
-                   .arg(imSwitch->accessibleName(),
-                       closed ? QStringLiteral("closed") : QStringLiteral("open"), led);
+    describeCircuit();
+    const QString circuit = m_switchNews ? circuitWords(closed, led) : led;
+    QString text = circuit;
+    if (!m_commandNews.isEmpty()) {
+        text = std::exchange(m_commandNews, QString());
+        // Back from the menu on a control that describes the circuit, the reader says the
+        // circuit as it says the control: saying it here too would say it twice.
+        if (!focusSaysCircuit())
+            text = QStringLiteral("%1, %2").arg(text, circuit);
+        m_switchNews = false;
     }
     m_announcer->announce(text);
+}
+
+bool TfZarnov::focusSaysCircuit() const
+{
+    const QWidget* focus = focusWidget();
+    return focus && (focus == imSwitch || focus == tbPot1 || focus == tbPot2 || focus == tbPot3);
+}
+
+void TfZarnov::describeCircuit()
+{
+    // Where Am I reads the description of the control with the focus: each one has the LED.
+    // A reader says nothing when a description changes, so this is no extra speech.
+    const auto describe = [](QWidget* control, const QString& text) {
+        if (control->accessibleDescription() != text)
+            control->setAccessibleDescription(text);
+    };
+    describe(shLed, m_shownLed);
+    describe(imSwitch,
+        QStringLiteral("%1, %2").arg(m_shownClosed ? tr("closed") : tr("open"), m_shownLed));
+    const QString all = circuitWords(m_shownClosed, m_shownLed);
+    for (QWidget* pot : { tbPot1, tbPot2, tbPot3 })
+        describe(pot, all);
+}
+
+QString TfZarnov::circuitWords(bool closed, const QString& led) const
+{
+    return QStringLiteral("%1, %2, %3")
+        .arg(imSwitch->accessibleName(), closed ? tr("closed") : tr("open"), led);
+}
+
+void TfZarnov::sayLed() { tell(circuitWords(m_shownClosed, m_shownLed)); }
+
+void TfZarnov::tell(const QString& text)
+{
+    m_announcer->flush();
+    m_announcer->announce(text);
+}
+
+void TfZarnov::tellPreset(const QString& caption, const int (&before)[3])
+{
+    const QSlider* const pots[] = { tbPot1, tbPot2, tbPot3 };
+    QStringList moves;
+    for (std::size_t i = 0; i < std::size(pots); ++i) {
+        if (pots[i]->value() != before[i])
+            moves.append(tr("P%1 to %2").arg(i + 1).arg(pots[i]->value()));
+    }
+    m_commandNews = QStringLiteral("%1: %2").arg(
+        caption, moves.isEmpty() ? tr("no pot moved") : moves.join(QStringLiteral(", ")));
 }
 
 void TfZarnov::focusPot(QSlider* pot)
