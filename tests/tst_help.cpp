@@ -270,6 +270,8 @@ void TestHelp::missingHelpFileAtStartUp()
         QStringList(
             { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") }));
     QVERIFY(m_windows.main->isVisible());
+    // The box belongs to the circuit window, which has the keyboard back after it.
+    QCOMPARE(m_capture->owners.value(0), m_windows.main.get());
     QVERIFY(fHelp);
     m_windows.main->mHelpHelp->trigger();
     QVERIFY(fHelp->isVisible());
