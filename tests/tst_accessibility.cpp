@@ -675,9 +675,20 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     // Left from the first menu wraps round to Help, opened on its first item; About is next.
     press(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QVERIFY(heard().isEmpty()); // the bar says the first menu's name itself
     press(Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QVERIFY(w.menuBar()->hasFocus());
+    // The reader goes straight to the new menu's first item: the window names the menu.
+    settle();
+    QCOMPARE(heard(), texts("Help menu"));
+    press(Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu"));
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QCOMPARE(help->activeAction(), w.mHelpHelp);
     press(Qt::Key_Down);
     QCOMPARE(help->activeAction(), w.mHelpAbout);

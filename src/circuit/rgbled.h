@@ -161,6 +161,7 @@ private:
     // The keys of the circuit window and the order of Tab; defined with the keyboard code.
     void createKeys();
     void menusClosed();
+    void menuOpened(QMenu* menu);
 
     QWidget* m_board = nullptr;
     std::vector<QWidget*> m_boardControls; // in the board table's order
@@ -177,6 +178,7 @@ private:
     QString m_commandNews;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
+    bool m_menuSwitch = false; // a menu of the bar has just closed
 };
 
 extern TfZarnov* fZarnov;

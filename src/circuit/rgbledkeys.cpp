@@ -42,8 +42,10 @@ void TfZarnov::createKeys()
     key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(tbPot3); });
     // Alt does not reach the menus while a screen reader watches the keyboard; F10 does.
     key(QKeySequence(Qt::Key_F10), [this] { openMenuBar(); });
-    for (QMenu* menu : { mSimulation, mOptions, mHelp })
+    for (QMenu* menu : { mSimulation, mOptions, mHelp }) {
         connect(menu, &QMenu::aboutToHide, this, &TfZarnov::menusClosed);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuOpened(menu); });
+    }
 
     // The pots and boxes take the focus only from a click or a key of their own; Tab goes from a
     // pot on to the switch.
@@ -150,10 +152,21 @@ void TfZarnov::openMenuBar()
     bar->setActiveAction(mSimulation->menuAction());
 }
 
+void TfZarnov::menuOpened(QMenu* menu)
+{
+    // Left and Right from one menu to the next put the reader on the new menu's first item and
+    // it never says the menu's name: the window does. The first menu of all is said as the
+    // bar takes the focus.
+    if (m_menuSwitch)
+        tell(tr("%1 menu").arg(menu->title()));
+}
+
 void TfZarnov::menusClosed()
 {
     // Moving from one menu to the next hides the old one first: wait until none is open.
+    m_menuSwitch = true;
     QTimer::singleShot(0, this, [this] {
+        m_menuSwitch = false;
         if (!m_menusFromKey || QApplication::activePopupWidget())
             return;
         m_menusFromKey = false;
