@@ -119,6 +119,8 @@ private slots:
     void tabGoesFromAPotToTheSwitch();
     void keysActOnlyInTheCircuitWindow();
     void f10OpensTheMenusAndHandsTheFocusBack();
+    void aMenuCommandLeavesTheCircuitToTheFocus_data();
+    void aMenuCommandLeavesTheCircuitToTheFocus();
     void helpWindowIsAWindowReadByKeys_data();
     void helpWindowIsAWindowReadByKeys();
     void aboutBoxIsAnAlert();
@@ -696,6 +698,43 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QCOMPARE(m_capture->messages.size(), 1);
     QCOMPARE(m_capture->messages.first().caption, QStringLiteral("About \"Zarnov\""));
     menusClosed();
+}
+
+void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus_data()
+{
+    QTest::addColumn<bool>("onTheSwitch");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("on the switch") << true << "Reset blue: P3 to 10000";
+    QTest::newRow("on a value box") << false << "Reset blue: P3 to 10000, LED off";
+}
+
+void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus()
+{
+    QFETCH(bool, onTheSwitch);
+    QFETCH(QString, said);
+    TfZarnov& w = window();
+    QMenu* simulation = w.findChild<QMenu*>(QStringLiteral("mSimulation"));
+    activateCircuitWindow();
+    QWidget* const focus = onTheSwitch ? static_cast<QWidget*>(w.imSwitch) : w.edRed;
+    if (onTheSwitch) {
+        press(Qt::Key_1, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(w.edRed, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    // The bar holds the focus while its menus are open; the reader hears the switch again as
+    // the focus comes back, with the circuit in its description.
+    press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(simulation->activeAction(), w.mSimulationResetBlue);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(w.focusWidget(), focus);
+    settle();
+    QCOMPARE(heard(), QStringList { said });
 }
 
 void TestAccessibility::helpWindowIsAWindowReadByKeys_data()

@@ -83,7 +83,8 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
 
 bool TfZarnov::focusSaysCircuit() const
 {
-    const QWidget* focus = focusWidget();
+    // While the menus opened by F10 are open the bar holds the focus; it goes back after them.
+    const QWidget* focus = m_menusFromKey ? m_focusBeforeMenus.data() : focusWidget();
     return focus && (focus == imSwitch || focus == tbPot1 || focus == tbPot2 || focus == tbPot3);
 }
 
