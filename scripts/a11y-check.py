@@ -207,8 +207,9 @@ def run_steps(build_dir, work):
         step("Ctrl+1 again says where P1 is", ["ctrl+1"],
              r"^notification P1 \(red\), position 10000")
         step("Ctrl+2 focuses P2", ["ctrl+2"], r"^P2 \(green\) slider 0")
+        # Orca drops a value equal to the last one it said, P1's 10000: the window says it.
         step("End on P2 mixes yellow", ["End"],
-             r"^notification red 255, green 255, blue 0: yellow")
+             r"^notification P2 \(green\), position 10000, red 255, green 255, blue 0: yellow")
         step("S opens the switch", ["s"], r"^notification Switch S, open, LED off")
         step("Tab goes on to the switch", ["Tab"], r"^Switch S push button", r"^open")
         step("Space closes it", ["space"],

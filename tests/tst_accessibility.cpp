@@ -451,6 +451,15 @@ void TestAccessibility::notifications_data()
         << texts(closedBlack, "Hexadecimal: values in hexadecimal from the next change",
                closedBlack, "red FF, green 00, blue 00: red",
                "Switch S, closed, red FF, green 00, blue 00: red");
+    QTest::newRow("a pot to the value the reader said last: where it went, then the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "End")
+        << texts(closedBlack, "red 255, green 0, blue 0: red",
+               "P2 (green), position 10000, red 255, green 255, blue 0: yellow");
+    QTest::newRow("the same with the switch open: where it went")
+        << texts("Ctrl+1", "End", "settle", "Ctrl+2", "End") << texts("P2 (green), position 10000");
+    QTest::newRow("a pot to another value: the reader says it, the window the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "PageUp")
+        << texts(closedBlack, "red 255, green 0, blue 0: red", "red 255, green 3, blue 0");
     QTest::newRow("Space on the switch") << texts("Ctrl+1", "Tab", "Space") << texts(closedBlack);
     QTest::newRow("Ctrl+1 on P1 with the focus: where it stands")
         << texts("Ctrl+1", "End", "Ctrl+1") << texts("P1 (red), position 10000");

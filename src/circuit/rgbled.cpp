@@ -42,9 +42,10 @@ TfZarnov::TfZarnov(QWidget* parent)
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     createControls();
-    connectControls();
     describeControls();
+    // Before the pots' own handlers: what the reader says of a pot is known when they refresh.
     createKeys();
+    connectControls();
     setControlTexts();
 
     move(dp(259), dp(58));

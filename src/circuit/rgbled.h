@@ -142,6 +142,9 @@ private:
     void tell(const QString& text);
     // The descriptions of the switch and the pots: the circuit as the display shows it.
     void describeCircuit();
+    void potMoved(QSlider* pot, int value);
+    // A pot's name and position, as a message.
+    QString potWords(const QSlider* pot) const;
     // Whether the control with the focus has the circuit in the description a reader says.
     bool focusSaysCircuit() const;
     // The switch's state and the LED's, as one message.
@@ -176,6 +179,8 @@ private:
     QString m_shownLed;
     bool m_switchNews = false;
     QString m_commandNews;
+    QString m_potNews;
+    int m_readerValue = -1; // the last pot value the reader said
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
     bool m_menuSwitch = false; // a menu of the bar has just closed

@@ -47,6 +47,10 @@ void TfZarnov::createKeys()
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuOpened(menu); });
     }
 
+    for (QSlider* pot : { tbPot1, tbPot2, tbPot3 })
+        connect(
+            pot, &QSlider::valueChanged, this, [this, pot](int value) { potMoved(pot, value); });
+
     // The pots and boxes take the focus only from a click or a key of their own; Tab goes from a
     // pot on to the switch.
     imSwitch->setFocusPolicy(Qt::StrongFocus);
@@ -59,7 +63,9 @@ void TfZarnov::createKeys()
 void TfZarnov::announceCircuit(bool closed, const QString& led)
 {
     // A command says what it did even where the LED stays as it was.
-    if (closed == m_shownClosed && led == m_shownLed && m_commandNews.isEmpty())
+    const bool changed = closed != m_shownClosed || led != m_shownLed;
+    const QString potNews = std::exchange(m_potNews, QString());
+    if (!changed && m_commandNews.isEmpty() && potNews.isEmpty())
         return;
     // A switch change is told until a message has been said, so that a slider moved right after
     // the click does not hide it.
@@ -77,8 +83,26 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
         if (!focusSaysCircuit())
             text = QStringLiteral("%1, %2").arg(text, circuit);
         m_switchNews = false;
+    } else if (!potNews.isEmpty()) {
+        text = changed ? QStringLiteral("%1, %2").arg(potNews, circuit) : potNews;
     }
     m_announcer->announce(text);
+}
+
+void TfZarnov::potMoved(QSlider* pot, int value)
+{
+    // The reader says a focused slider's new value, but not one equal to the last value it said
+    // of any slider: End on P2 after End on P1 would be silent. The window says where it went.
+    if (!pot->hasFocus())
+        return;
+    if (value == m_readerValue)
+        m_potNews = potWords(pot);
+    m_readerValue = value;
+}
+
+QString TfZarnov::potWords(const QSlider* pot) const
+{
+    return tr("%1, position %2").arg(pot->accessibleName()).arg(pot->value());
 }
 
 bool TfZarnov::focusSaysCircuit() const
@@ -134,8 +158,7 @@ void TfZarnov::focusPot(QSlider* pot)
 {
     // A focus change is spoken by the reader itself; a pot that has the focus already is not.
     if (pot->hasFocus()) {
-        m_announcer->announce(
-            QStringLiteral("%1, position %2").arg(pot->accessibleName()).arg(pot->value()));
+        m_announcer->announce(potWords(pot));
         return;
     }
     pot->setFocus(Qt::ShortcutFocusReason);
