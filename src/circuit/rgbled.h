@@ -110,8 +110,8 @@ public:
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
 
-    // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
-    // that changes neither says nothing.
+    // Tells a screen reader what the last refresh changed: what the command that ran it did, the
+    // switch, then the LED. A refresh with no command that changes neither says nothing.
     void announceCircuit(bool closed, const QString& led);
     // Says the switch and the LED as the display shows them now, changing nothing.
     void sayLed();

@@ -150,8 +150,9 @@ void TfZarnov::tellPreset(const QString& caption, const int (&before)[3])
         if (pots[i]->value() != before[i])
             moves.append(tr("P%1 to %2").arg(i + 1).arg(pots[i]->value()));
     }
-    m_commandNews = QStringLiteral("%1: %2").arg(
-        caption, moves.isEmpty() ? tr("no pot moved") : moves.join(QStringLiteral(", ")));
+    const QString moved = moves.isEmpty() ? tr("no pot moved") : moves.join(QStringLiteral(", "));
+    m_commandNews
+        = tr("%1: %2", "a preset's menu item, then the pots it moved").arg(caption, moved);
 }
 
 void TfZarnov::focusPot(QSlider* pot)
