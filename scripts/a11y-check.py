@@ -164,11 +164,25 @@ def run_steps(build_dir, work):
 
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_QPA_PLATFORM", None)
+
+        def start_program(cwd):
+            return subprocess.Popen([os.path.abspath(os.path.join(build_dir, "zarnov"))],
+                                    cwd=cwd, env=env,
+                                    stdout=open(os.path.join(work, "zarnov.out"), "a"),
+                                    stderr=subprocess.STDOUT)
+
+        def quit_program(process):
+            xdotool("key", "--clearmodifiers", "ctrl+q")
+            try:
+                code = process.wait(30)
+            except subprocess.TimeoutExpired:
+                raise CheckFailed("Ctrl+Q did not end the program")
+            if code != 0:
+                raise CheckFailed("the program ended with exit code %d" % code)
+            say("%-32s the program has ended" % "Ctrl+Q quits")
+
         start = speech.mark()
-        program = subprocess.Popen([os.path.abspath(os.path.join(build_dir, "zarnov"))],
-                                   cwd=build_dir, env=env,
-                                   stdout=open(os.path.join(work, "zarnov.out"), "w"),
-                                   stderr=subprocess.STDOUT)
+        program = start_program(build_dir)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                 str(program.pid), "--name", "^Quorvel$"],
                                capture_output=True, text=True, timeout=60, check=True)
@@ -193,8 +207,9 @@ def run_steps(build_dir, work):
         step("Ctrl+1 again says where P1 is", ["ctrl+1"],
              r"^notification P1 \(red\), position 10000")
         step("Ctrl+2 focuses P2", ["ctrl+2"], r"^P2 \(green\) slider 0")
+        # Orca drops a value equal to the last one it said, P1's 10000: the window says it.
         step("End on P2 mixes yellow", ["End"],
-             r"^notification red 255, green 255, blue 0: yellow")
+             r"^notification P2 \(green\), position 10000, red 255, green 255, blue 0: yellow")
         step("S opens the switch", ["s"], r"^notification Switch S, open, LED off")
         step("Tab goes on to the switch", ["Tab"], r"^Switch S push button", r"^open")
         step("Space closes it", ["space"],
@@ -204,15 +219,18 @@ def run_steps(build_dir, work):
         # The caret walks down the text; each line is read as it reaches it.
         with open(os.path.join(build_dir, "help.txt"), encoding="utf-8") as f:
             lines = {" ".join(line.split()) for line in f if len(line.split()) >= 3}
-        for _ in range(10):
-            since = speech.mark()
-            xdotool("key", "Down")
-            heard = " ".join(speech.wait_for([r"."], since, "Down in the help text")[0].split())
-            if heard in lines or heard.rstrip(".") in lines:
-                say("%-32s heard: %s" % ("Down reads the help text", heard))
-                break
-        else:
+
+        def read_help_line(what):
+            for _ in range(10):
+                since = speech.mark()
+                xdotool("key", "Down")
+                heard = " ".join(speech.wait_for([r"."], since, "Down in the help text")[0].split())
+                if heard in lines or heard.rstrip(".") in lines:
+                    say("%-32s heard: %s" % (what, heard))
+                    return
             raise CheckFailed("Down in the help text never read one of its lines")
+
+        read_help_line("Down reads the help text")
         step("Escape closes the help", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
         step("F10 opens the first menu", ["F10"], r"^Simulation")
         step("Escape closes it again", ["Escape"], r"^Switch S push button")
@@ -226,14 +244,73 @@ def run_steps(build_dir, work):
              r"^Electronics:\s+Simple simulation of a color mixing circuit with common anode or "
              r"common cathode RBG LED\.\s+Version 1\.0,", r"^OK push button")
         step("Return dismisses it", ["Return"], r"^Quorvel frame", r"^Switch S push button")
-        xdotool("key", "--clearmodifiers", "ctrl+q")
-        try:
-            code = program.wait(30)
-        except subprocess.TimeoutExpired:
-            raise CheckFailed("Ctrl+Q did not end the program")
-        if code != 0:
-            raise CheckFailed("the program ended with exit code %d" % code)
-        say("%-32s the program has ended" % "Ctrl+Q quits")
+        step("L says the circuit", ["l"], r"^notification Switch S, open, LED off")
+        step("F10 opens the menus again", ["F10"], r"^Simulation")
+        step("Right names the next menu", ["Right"], r"^RGB LED type",
+             r"^notification Options menu")
+        step("Down to the display choice", ["Down"], r"^RGB values display")
+        step("Right opens it on Decimal", ["Right"], r"^Decimal checked")
+        step("Down reaches Hexadecimal", ["Down"], r"^Hexadecimal")
+        step("Return chooses it", ["Return"], r"^Switch S push button",
+             r"^notification Hexadecimal: values in hexadecimal from the next change")
+        step("S: the levels in hexadecimal", ["s"],
+             r"^notification Switch S, closed, red FF, green FF, blue 00: yellow")
+        step("L: the same, as the boxes show", ["l"],
+             r"^notification Switch S, closed, red FF, green FF, blue 00: yellow")
+        step("S opens the switch again", ["s"], r"^notification Switch S, open, LED off")
+        step("F10 and Up twice: Reset blue", ["F10", "Up", "Up"], r"^Reset blue")
+        # The focus is back on the switch, which says the circuit: the preset adds its pots.
+        step("Return: the pots it moved", ["Return"], r"^Switch S push button",
+             r"^open, LED off", r"^notification Reset blue: P1 to 0, P2 to 0, P3 to 10000\.?$")
+        step("Ctrl+3 focuses P3", ["ctrl+3"], r"^P3 \(blue\) slider 10000")
+        step("S closes the switch on blue", ["s"],
+             r"^notification Switch S, closed, red 00, green 00, blue FF: blue")
+        step("Where Am I on P3 says the LED", ["KP_Enter"], r"^P3 \(blue\) slider 10000",
+             r"^Switch S, closed, red 00, green 00, blue FF: blue")
+        step("Tab goes on to the switch", ["Tab"], r"^Switch S push button",
+             r"^closed, red 00, green 00, blue FF: blue")
+        step("F10, Right, Right: LED types", ["F10", "Right", "Right"], r"^Common cathode checked")
+        step("Down reaches Common anode", ["Down"], r"^Common anode")
+        since = speech.mark()
+        step("Return: the new circuit", ["Return"], r"^Switch S push button", r"^open, LED off",
+             r"^notification Common anode: supply rails swapped, PNP 8550 transistors, all pots "
+             r"at 0\.?$")
+        time.sleep(1)
+        opens = [u for u in speech.utterances()[since:] if re.search(r"\bopen\b", u)]
+        if len(opens) != 1:
+            raise CheckFailed("the LED type said the switch open %d times: %s"
+                              % (len(opens), opens))
+        step("F1 shows the help again", ["F1"], r"^Quorvel frame", r"^Help text read only text")
+        read_help_line("Down reads on")
+        step("Tab reaches Close", ["Tab"], r"^Close push button")
+        step("Shift+Tab goes back to the text", ["shift+Tab"], r"^Help text read only text")
+        step("Tab to Close once more", ["Tab"], r"^Close push button")
+        step("Return on Close closes the help", ["Return"], r"^Quorvel frame",
+             r"^Switch S push button")
+        step("F1: the text has the focus", ["F1"], r"^Quorvel frame", r"^Help text read only text")
+        read_help_line("Down reads the help once more")
+        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+        quit_program(program)
+
+        # No help file: the start-up box is read, and the keyboard is in the circuit after it.
+        nohelp = os.path.join(work, "nohelp")
+        os.makedirs(nohelp)
+        for name in ("power_supply.jpg", "power_supply2.jpg"):
+            shutil.copy(os.path.join(build_dir, name), nohelp)
+        start = speech.mark()
+        program = start_program(nohelp)
+        heard = speech.wait_for([r"^alert Error", r'^Unable to open file "help\.txt": No such '
+                                 r"file or directory\s+Looked in: /", r"^OK push button"],
+                                start, "the start-up error box")
+        say("%-32s heard: %s" % ("the start-up box opens", " | ".join(heard)))
+        step("Return closes it: the circuit", ["Return"], r"^Quorvel frame",
+             r"^Switch S push button")
+        step("S works at once", ["s"],
+             r"^notification Switch S, closed, red 0, green 0, blue 0: black")
+        step("F1: the help says why it is empty", ["F1"], r"^Help text read only text",
+             r"^The help file could not be read")
+        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+        quit_program(program)
     finally:
         stop(program)
         if orca is not None and orca.poll() is None:

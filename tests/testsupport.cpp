@@ -21,7 +21,10 @@
 
 MessageCapture::MessageCapture()
 {
-    setMessageSink([this](const Message& message) { messages.append(message); });
+    setMessageSink([this](const Message& message) {
+        messages.append(message);
+        owners.append(messageOwner());
+    });
 }
 
 MessageCapture::~MessageCapture() { setMessageSink({}); }

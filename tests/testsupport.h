@@ -7,6 +7,7 @@
 #include "picturefixtures.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ public:
     MessageCapture();
     ~MessageCapture();
     QList<Message> messages;
+    // The window each box would have belonged to, in the same order.
+    QList<QPointer<QWidget>> owners;
     QStringList errors() const;
 };
 

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -110,6 +111,7 @@ private slots:
     void sClicksTheSwitch();
     void notifications_data();
     void notifications();
+    void aSaidMessageDoesNotStayOnScreen();
     void aDragIsAnnouncedOnce_data();
     void aDragIsAnnouncedOnce();
     void ctrlDigitFocusesAPot_data();
@@ -117,6 +119,8 @@ private slots:
     void tabGoesFromAPotToTheSwitch();
     void keysActOnlyInTheCircuitWindow();
     void f10OpensTheMenusAndHandsTheFocusBack();
+    void aMenuCommandLeavesTheCircuitToTheFocus_data();
+    void aMenuCommandLeavesTheCircuitToTheFocus();
     void helpWindowIsAWindowReadByKeys_data();
     void helpWindowIsAWindowReadByKeys();
     void aboutBoxIsAnAlert();
@@ -211,7 +215,7 @@ void TestAccessibility::valuesFollowTheCircuit_data()
     QTest::newRow("all on in hexadecimal") << QStringList { QStringLiteral("mOptionsRGBHex"),
         QStringLiteral("switch"), QStringLiteral("mSimulationResetAllOn") }
                                            << 10000 << QStringLiteral("FF") << "closed"
-                                           << "red 255, green 255, blue 255: white";
+                                           << "red FF, green FF, blue FF: white";
     QTest::newRow("unnamed colour")
         << QStringList { QStringLiteral("switch"), QStringLiteral("set 4000") } << 4000
         << QStringLiteral("102") << "closed"
@@ -245,8 +249,13 @@ void TestAccessibility::valuesFollowTheCircuit()
     QCOMPARE(accessible(w.tbPot1)->valueInterface()->currentValue().toInt(), red);
     QCOMPARE(spoken(w.edPot1, QAccessible::Value), QString::number(red));
     QCOMPARE(spoken(w.edRed, QAccessible::Value), redValue);
-    QCOMPARE(spoken(w.imSwitch, QAccessible::Description), switchState);
+    // Where Am I reads the description: the switch and each pot tell the LED too.
+    QCOMPARE(
+        spoken(w.imSwitch, QAccessible::Description), switchState + QStringLiteral(", ") + led);
     QCOMPARE(spoken(w.shLed, QAccessible::Description), led);
+    for (QSlider* pot : { w.tbPot1, w.tbPot2, w.tbPot3 })
+        QCOMPARE(spoken(pot, QAccessible::Description),
+            QStringLiteral("Switch S, %1, %2").arg(switchState, led));
 }
 
 void TestAccessibility::switchCanBePressedByAssistiveTechnology()
@@ -302,7 +311,7 @@ void TestAccessibility::switchIsAFocusableControl()
     activateCircuitWindow();
     QAccessibleInterface* sw = accessible(w.imSwitch);
     QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Switch S"));
-    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open"));
+    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
     QVERIFY(sw->state().focusable);
 
     // A click gives it the focus, so that the reader follows; Space then works it.
@@ -312,11 +321,12 @@ void TestAccessibility::switchIsAFocusableControl()
     QVERIFY(sw->state().focused);
     press(Qt::Key_Space);
     QVERIFY(!w.Switch.Closed);
-    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open"));
+    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
     QCOMPARE(w.imSwitch->y(), dp(596));
     press(Qt::Key_Space);
     QVERIFY(w.Switch.Closed);
-    QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("closed"));
+    QCOMPARE(sw->text(QAccessible::Description),
+        QStringLiteral("closed, red 0, green 0, blue 0: black"));
     QCOMPARE(w.imSwitch->y(), dp(605));
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
 
@@ -389,16 +399,67 @@ void TestAccessibility::notifications_data()
         << texts(closedBlack, "red 0, green 0, blue 3", "red 0, green 0, blue 0: black");
     QTest::newRow("the switch and then a pot, quickly: both are said")
         << texts("S", "Ctrl+2", "End") << texts("Switch S, closed, red 0, green 255, blue 0: lime");
-    QTest::newRow("a preset that changes nothing says nothing")
+    QTest::newRow("a preset: the pots it moved, then the LED")
+        << texts("S", "settle", "mSimulationResetGreen")
+        << texts(closedBlack, "Reset green: P2 to 10000, red 0, green 255, blue 0: lime");
+    QTest::newRow("a preset that changes nothing confirms itself")
         << texts("S", "settle", "mSimulationResetRed", "settle", "mSimulationResetRed")
-        << texts(closedBlack, "red 255, green 0, blue 0: red");
-    QTest::newRow("display options alone say nothing")
-        << texts("S", "settle", "mOptionsRGBHex", "mOptionsNoBrightness") << texts(closedBlack);
+        << texts(closedBlack, "Reset red: P1 to 10000, red 255, green 0, blue 0: red",
+               "Reset red: no pot moved, red 255, green 0, blue 0: red");
+    QTest::newRow("a preset with the switch open")
+        << texts("mSimulationResetAllOn", "settle", "mSimulationResetBlue")
+        << texts("Reset all on: P1 to 10000, P2 to 10000, P3 to 10000, LED off",
+               "Reset blue: P1 to 0, P2 to 0, LED off");
+    QTest::newRow("a preset right after the switch: both are said")
+        << texts("S", "mSimulationResetRed")
+        << texts(closedBlack, "Reset red: P1 to 10000, red 255, green 0, blue 0: red");
+    QTest::newRow("display options say what the next change shows")
+        << texts("S", "settle", "mOptionsRGBHex", "mOptionsNoBrightness", "settle",
+               "mOptionsNoBrightness", "settle", "mOptionsRGBDec")
+        << texts(closedBlack, "Hexadecimal: values in hexadecimal from the next change",
+               "LED brightness enabled: dim colours hatched from the next change",
+               "LED brightness disabled: the LED solid from the next change",
+               "Decimal: values in decimal from the next change");
     QTest::newRow("the LED type opens the switch")
         << texts("S", "settle", "mSimulationResetAllOn", "settle", "mOptionsLedAnode")
-        << texts(closedBlack, "red 255, green 255, blue 255: white", openOff);
-    QTest::newRow("the LED type while open says nothing")
-        << texts("mSimulationResetAllOn", "mOptionsLedAnode") << QStringList();
+        << texts(closedBlack,
+               "Reset all on: P1 to 10000, P2 to 10000, P3 to 10000, red 255, green 255, blue "
+               "255: white",
+               "Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0, "
+               "Switch S, open, LED off");
+    QTest::newRow("the LED type while open")
+        << texts("mSimulationResetAllOn", "mOptionsLedAnode", "settle", "mOptionsLedCathode")
+        << texts("Reset all on: P1 to 10000, P2 to 10000, P3 to 10000, LED off",
+               "Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0, "
+               "Switch S, open, LED off",
+               "Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0, "
+               "Switch S, open, LED off");
+    QTest::newRow("a command with the focus on the switch: the focus says the circuit")
+        << texts("Ctrl+1", "Tab", "S", "settle", "mOptionsLedAnode")
+        << texts(closedBlack,
+               "Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0");
+    QTest::newRow("a preset with the focus on a pot") << texts("Ctrl+2", "mSimulationResetAllOn")
+                                                      << texts("Reset all on: P1 to 10000, P2 "
+                                                               "to 10000, P3 to 10000");
+    QTest::newRow("L says the circuit and changes nothing")
+        << texts("L", "settle", "S", "settle", "Ctrl+3", "End", "settle", "L")
+        << texts(openOff, closedBlack, "red 0, green 0, blue 255: blue",
+               "Switch S, closed, red 0, green 0, blue 255: blue");
+    QTest::newRow("L in the display's terms: hexadecimal from the next change")
+        << texts("S", "settle", "mOptionsRGBHex", "settle", "L", "settle", "Ctrl+1", "End",
+               "settle", "L")
+        << texts(closedBlack, "Hexadecimal: values in hexadecimal from the next change",
+               closedBlack, "red FF, green 00, blue 00: red",
+               "Switch S, closed, red FF, green 00, blue 00: red");
+    QTest::newRow("a pot to the value the reader said last: where it went, then the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "End")
+        << texts(closedBlack, "red 255, green 0, blue 0: red",
+               "P2 (green), position 10000, red 255, green 255, blue 0: yellow");
+    QTest::newRow("the same with the switch open: where it went")
+        << texts("Ctrl+1", "End", "settle", "Ctrl+2", "End") << texts("P2 (green), position 10000");
+    QTest::newRow("a pot to another value: the reader says it, the window the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "PageUp")
+        << texts(closedBlack, "red 255, green 0, blue 0: red", "red 255, green 3, blue 0");
     QTest::newRow("Space on the switch") << texts("Ctrl+1", "Tab", "Space") << texts(closedBlack);
     QTest::newRow("Ctrl+1 on P1 with the focus: where it stands")
         << texts("Ctrl+1", "End", "Ctrl+1") << texts("P1 (red), position 10000");
@@ -410,10 +471,14 @@ void TestAccessibility::notifications()
     QFETCH(QStringList, said);
     TfZarnov& w = window();
     activateCircuitWindow();
-    const QHash<QString, int> keys
-        = { { QStringLiteral("End"), Qt::Key_End }, { QStringLiteral("Home"), Qt::Key_Home },
-              { QStringLiteral("PageUp"), Qt::Key_PageUp }, { QStringLiteral("Tab"), Qt::Key_Tab },
-              { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("S"), Qt::Key_S } };
+    // The window opens with the focus on the switch; a row starts from no focus, and the keys of
+    // the row put it where they like.
+    if (QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    const QHash<QString, int> keys = { { QStringLiteral("End"), Qt::Key_End },
+        { QStringLiteral("Home"), Qt::Key_Home }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
+        { QStringLiteral("Tab"), Qt::Key_Tab }, { QStringLiteral("Space"), Qt::Key_Space },
+        { QStringLiteral("S"), Qt::Key_S }, { QStringLiteral("L"), Qt::Key_L } };
     for (const QString& step : steps) {
         if (step == QLatin1String("settle"))
             settle();
@@ -427,6 +492,29 @@ void TestAccessibility::notifications()
     settle();
     QCOMPARE(heard(), said);
     QVERIFY(m_capture->messages.isEmpty());
+    // L only speaks.
+    const bool closed = w.Switch.Closed;
+    const int positions[] = { w.tbPot1->value(), w.tbPot2->value(), w.tbPot3->value() };
+    press(Qt::Key_L);
+    QCOMPARE(w.Switch.Closed, closed);
+    QCOMPARE(w.tbPot1->value(), positions[0]);
+    QCOMPARE(w.tbPot2->value(), positions[1]);
+    QCOMPARE(w.tbPot3->value(), positions[2]);
+}
+
+void TestAccessibility::aSaidMessageDoesNotStayOnScreen()
+{
+    activateCircuitWindow();
+    QSignalSpy said(announcer(), &Announcer::announced);
+    press(Qt::Key_S);
+    QVERIFY(said.wait());
+    const QString text = QStringLiteral("Switch S, closed, red 0, green 0, blue 0: black");
+    QCOMPARE(said.first().first().toString(), text);
+    QCOMPARE(announcer()->showing(), text);
+    // A review of the screen later finds no old message.
+    QTRY_COMPARE_WITH_TIMEOUT(announcer()->showing(), QString(), Announcer::ShownMs * 3);
+    QVERIFY(announcer()->accessibleName().isEmpty());
+    QCOMPARE(heard(), QStringList { text });
 }
 
 void TestAccessibility::aDragIsAnnouncedOnce_data()
@@ -538,6 +626,7 @@ void TestAccessibility::keysActOnlyInTheCircuitWindow()
     TfZarnov& w = window();
     const auto pressAll = [] {
         press(Qt::Key_S);
+        press(Qt::Key_L);
         press(Qt::Key_1, Qt::ControlModifier);
         press(Qt::Key_F10);
     };
@@ -597,9 +686,20 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     // Left from the first menu wraps round to Help, opened on its first item; About is next.
     press(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QVERIFY(heard().isEmpty()); // the bar says the first menu's name itself
     press(Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QVERIFY(w.menuBar()->hasFocus());
+    // The reader goes straight to the new menu's first item: the window names the menu.
+    settle();
+    QCOMPARE(heard(), texts("Help menu"));
+    press(Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu"));
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QCOMPARE(help->activeAction(), w.mHelpHelp);
     press(Qt::Key_Down);
     QCOMPARE(help->activeAction(), w.mHelpAbout);
@@ -607,6 +707,43 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QCOMPARE(m_capture->messages.size(), 1);
     QCOMPARE(m_capture->messages.first().caption, QStringLiteral("About \"Zarnov\""));
     menusClosed();
+}
+
+void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus_data()
+{
+    QTest::addColumn<bool>("onTheSwitch");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("on the switch") << true << "Reset blue: P3 to 10000";
+    QTest::newRow("on a value box") << false << "Reset blue: P3 to 10000, LED off";
+}
+
+void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus()
+{
+    QFETCH(bool, onTheSwitch);
+    QFETCH(QString, said);
+    TfZarnov& w = window();
+    QMenu* simulation = w.findChild<QMenu*>(QStringLiteral("mSimulation"));
+    activateCircuitWindow();
+    QWidget* const focus = onTheSwitch ? static_cast<QWidget*>(w.imSwitch) : w.edRed;
+    if (onTheSwitch) {
+        press(Qt::Key_1, Qt::ControlModifier);
+        press(Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(w.edRed, Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), focus);
+
+    // The bar holds the focus while its menus are open; the reader hears the switch again as
+    // the focus comes back, with the circuit in its description.
+    press(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(simulation->activeAction(), w.mSimulationResetBlue);
+    press(Qt::Key_Return);
+    QTRY_COMPARE(w.focusWidget(), focus);
+    settle();
+    QCOMPARE(heard(), QStringList { said });
 }
 
 void TestAccessibility::helpWindowIsAWindowReadByKeys_data()

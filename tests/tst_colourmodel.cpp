@@ -240,9 +240,9 @@ void ledDisplay()
         { "red decimal", true, 10000, 0, 0, start, true, { "255", "0", "0" }, 0x0000FF,
             int(bsSolid), " LED color = red ", "red 255, green 0, blue 0: red" },
         { "red hexadecimal", true, 10000, 0, 0, hex, true, { "FF", "00", "00" }, 0x0000FF,
-            int(bsSolid), " LED color = red ", "red 255, green 0, blue 0: red" },
+            int(bsSolid), " LED color = red ", "red FF, green 00, blue 00: red" },
         { "hex upper case", true, 0, 3000, 6863, hex, true, { "00", "4C", "AF" }, 0xAF4C00,
-            int(bsSolid), "", "red 0, green 76, blue 175" },
+            int(bsSolid), "", "red 00, green 4C, blue AF" },
         { "unnamed hides the label", true, 100, 200, 300, start, true, { "3", "5", "8" }, 0x080503,
             int(bsSolid), "", "red 3, green 5, blue 8" },
         { "yellow", true, 10000, 10000, 0, start, true, { "255", "255", "0" }, 0x00FFFF,
@@ -261,6 +261,10 @@ void ledDisplay()
         if (d.LabelVisible)
             MT_COMPARE(d.Label, std::string(r.label));
         MT_COMPARE(d.Spoken, std::string(r.spoken));
+        // The name on its own, for a sentence built elsewhere: what the label shows.
+        MT_COMPARE(d.ColorName.has_value(), *r.label != '\0' && r.lit);
+        if (d.ColorName)
+            MT_COMPARE(" LED color = " + *d.ColorName + " ", std::string(r.label));
     }
 }
 

@@ -333,7 +333,8 @@ void TestDataFiles::errorBoxShowsTheFolderAsItIs()
 
     const auto box = createMessageBox(message);
     QCOMPARE(box->text(), message.text);
-    QCOMPARE(box->informativeText(), message.informativeText);
+    // Named as the place looked in, not read as if it were what is missing.
+    QCOMPARE(box->informativeText(), QStringLiteral("Looked in: ") + message.informativeText);
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     QVERIFY(label);
     QCOMPARE(label->textFormat(), Qt::PlainText);

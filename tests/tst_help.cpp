@@ -25,6 +25,9 @@ private slots:
     void cleanup();
 
     void helpWindowAtStart();
+    void keyboardOnly_data();
+    void keyboardOnly();
+    void eachShowingStartsInTheTextWhereItWasLeft();
     void controlsAreBuiltWhenFirstShown();
     void helpTogglesAndKeepsItsText();
     void textCannotBeEdited();
@@ -67,15 +70,83 @@ void TestHelp::helpWindowAtStart()
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(fHelp->size(), QSize(dp(997), dp(546)));
+    m_windows.main->mHelpHelp->trigger();
+    QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
+}
 
-    // The Close button is the one control Tab reaches.
+void TestHelp::keyboardOnly_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus"); // after the keys; empty: the window has closed
+
+    QTest::newRow("Tab reaches Close") << "Tab"
+                                       << "btClose";
+    QTest::newRow("Tab twice comes back to the text") << "Tab Tab"
+                                                      << "Memo1";
+    QTest::newRow("Shift+Tab from Close goes back to the text") << "Tab Backtab"
+                                                                << "Memo1";
+    QTest::newRow("Shift+Tab from the text reaches Close") << "Backtab"
+                                                           << "btClose";
+    QTest::newRow("Return on Close closes") << "Tab Return"
+                                            << "";
+    QTest::newRow("Enter on Close closes") << "Tab Enter"
+                                           << "";
+    QTest::newRow("Space on Close closes") << "Tab Space"
+                                           << "";
+    QTest::newRow("Escape in the text closes") << "Escape"
+                                               << "";
+    QTest::newRow("Escape on Close closes") << "Tab Escape"
+                                            << "";
+    QTest::newRow("Return in the text does not close") << "Return"
+                                                       << "Memo1";
+}
+
+void TestHelp::keyboardOnly()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    const QHash<QString, Qt::Key> named = { { QStringLiteral("Tab"), Qt::Key_Tab },
+        { QStringLiteral("Backtab"), Qt::Key_Backtab },
+        { QStringLiteral("Return"), Qt::Key_Return }, { QStringLiteral("Enter"), Qt::Key_Enter },
+        { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("Escape"), Qt::Key_Escape } };
+    m_windows = startZarnov();
     m_windows.main->mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowActive(fHelp));
-    QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
-    QTest::keyClick(fHelp, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fHelp->Memo1);
+    const QString text = shownText();
+    for (const QString& key : keys.split(QLatin1Char(' '))) {
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), named.value(key),
+            key == QLatin1String("Backtab") ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QCOMPARE(fHelp->isVisible(), !focus.isEmpty());
+    if (!focus.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(shownText(), text);
+    QVERIFY(m_capture->messages.isEmpty());
+}
+
+void TestHelp::eachShowingStartsInTheTextWhereItWasLeft()
+{
+    m_windows = startZarnov();
+    QAction* help = m_windows.main->mHelpHelp;
+    help->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(fHelp->Memo1, Qt::Key_Down);
+    QCOMPARE(fHelp->Memo1->textCursor().blockNumber(), 3);
+
+    // Left on Close, closed by it, then shown again by F1's action: the text has the focus.
+    QTest::keyClick(fHelp->Memo1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
-    QTest::keyClick(fHelp, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), fHelp->btClose);
+    QTest::keyClick(fHelp->btClose, Qt::Key_Return);
+    QVERIFY(!fHelp->isVisible());
+    help->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(fHelp));
+    QCOMPARE(QApplication::focusWidget(), fHelp->Memo1);
+    QCOMPARE(fHelp->Memo1->textCursor().blockNumber(), 3);
+    QTest::keyClick(fHelp->Memo1, Qt::Key_Down);
+    QCOMPARE(fHelp->Memo1->textCursor().blockNumber(), 4);
 }
 
 void TestHelp::controlsAreBuiltWhenFirstShown()
@@ -187,6 +258,8 @@ void TestHelp::textIsReadAsUtf8Lines()
     QCOMPARE(shownText().split(QLatin1Char('\n')),
         QStringList({ QStringLiteral("Ohm: \u03A9"), QStringLiteral("bad byte: \uFFFD."),
             QStringLiteral("last") }));
+    QVERIFY(fHelp->Memo1->placeholderText().isEmpty());
+    QVERIFY(fHelp->Memo1->accessibleDescription().isEmpty());
 }
 
 void TestHelp::missingHelpFileAtStartUp()
@@ -197,10 +270,16 @@ void TestHelp::missingHelpFileAtStartUp()
         QStringList(
             { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") }));
     QVERIFY(m_windows.main->isVisible());
+    // The box belongs to the circuit window, which has the keyboard back after it.
+    QCOMPARE(m_capture->owners.value(0), m_windows.main.get());
     QVERIFY(fHelp);
     m_windows.main->mHelpHelp->trigger();
     QVERIFY(fHelp->isVisible());
     QVERIFY(shownText().isEmpty());
+    // The empty box says why it is empty, on screen and to a screen reader.
+    QCOMPARE(fHelp->Memo1->placeholderText(), QStringLiteral("The help file could not be read."));
+    QCOMPARE(
+        fHelp->Memo1->accessibleDescription(), QStringLiteral("The help file could not be read."));
     QCOMPARE(m_capture->messages.size(), 1);
 }
 

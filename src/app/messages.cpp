@@ -4,7 +4,9 @@
 #include "app/logging.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -28,13 +30,26 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     if (!message.informativeText.isEmpty()) {
-        box->setInformativeText(message.informativeText);
+        // Read straight after the error, a bare folder would sound as if it were what is missing.
+        box->setInformativeText(
+            QCoreApplication::translate("Messages", "Looked in: %1").arg(message.informativeText));
         // The box guesses the format of this text on its own; a folder named like a tag must
         // still show as it is.
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             label->setTextFormat(Qt::PlainText);
     }
     return box;
+}
+
+QWidget* messageOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
 }
 
 void setMessageSink(MessageSink newSink) { sink() = std::move(newSink); }
@@ -44,7 +59,7 @@ void showMessage(const Message& message)
     if (sink())
         sink()(message);
     else {
-        const QPointer<QWidget> owner = QApplication::activeWindow();
+        const QPointer<QWidget> owner = messageOwner();
         createMessageBox(message, owner)->exec();
         // Without a window manager nobody hands the keyboard back to the window below.
         if (owner && owner->isVisible())

@@ -28,6 +28,10 @@ using MessageSink = std::function<void(const Message&)>;
 // The box that shows a message when no sink is set: an error or information box with one OK.
 std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* parent = nullptr);
 
+// The window a box belongs to: the active one, else, at start-up before any window is active,
+// the main window already shown. After the box, the keyboard goes back to it.
+QWidget* messageOwner();
+
 // An empty sink restores the real message boxes.
 void setMessageSink(MessageSink sink);
 void showMessage(const Message& message);

@@ -33,6 +33,17 @@ Announcer::Announcer(QWidget* parent)
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
     connect(&m_pause, &QTimer::timeout, this, &Announcer::flush);
+    m_shown.setSingleShot(true);
+    m_shown.setInterval(ShownMs);
+    connect(&m_shown, &QTimer::timeout, this, &Announcer::withdraw);
+}
+
+QString Announcer::showing() const { return isVisible() ? accessibleName() : QString(); }
+
+void Announcer::withdraw()
+{
+    hide();
+    setAccessibleName(QString());
 }
 
 void Announcer::announce(const QString& text)
@@ -51,5 +62,6 @@ void Announcer::flush()
     hide();
     setAccessibleName(text);
     show();
+    m_shown.start();
     emit announced(text);
 }

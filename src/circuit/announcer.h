@@ -15,12 +15,17 @@ class Announcer : public QWidget {
 public:
     // How long the messages must pause before the newest is said.
     static constexpr int PauseMs = 150;
+    // How long a message stays showing once said: long enough for the reader to fetch it, short
+    // enough that a review of the screen does not find an old one.
+    static constexpr int ShownMs = 2000;
 
     explicit Announcer(QWidget* parent = nullptr);
 
     // Queues a message in place of any not yet said.
     void announce(const QString& text);
     bool isPending() const { return m_pause.isActive(); }
+    // The message a reader would find on the screen now; empty once it has gone.
+    QString showing() const;
     // Says the queued message now, if there is one.
     void flush();
 
@@ -28,6 +33,9 @@ signals:
     void announced(const QString& text);
 
 private:
+    void withdraw();
+
     QTimer m_pause;
+    QTimer m_shown;
     QString m_pending;
 };

@@ -4,6 +4,7 @@
 
 #include "app/designpixels.h"
 #include "app/messages.h"
+#include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
@@ -41,9 +42,10 @@ TfZarnov::TfZarnov(QWidget* parent)
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     createControls();
-    connectControls();
     describeControls();
+    // Before the pots' own handlers: what the reader says of a pot is known when they refresh.
     createKeys();
+    connectControls();
     setControlTexts();
 
     move(dp(259), dp(58));
@@ -165,9 +167,7 @@ void TfZarnov::describeControls()
     edGreen->setAccessibleName(QStringLiteral("Green value"));
     edBlue->setAccessibleName(QStringLiteral("Blue value"));
     imSwitch->setAccessibleName(QStringLiteral("Switch S"));
-    imSwitch->setAccessibleDescription(QStringLiteral("open"));
     shLed->setAccessibleName(QStringLiteral("RGB LED"));
-    shLed->setAccessibleDescription(QStringLiteral("LED off"));
 }
 
 void TfZarnov::FormCreate()
@@ -257,31 +257,33 @@ void TfZarnov::imSwitchClick()
 
 void TfZarnov::mSimulationResetAllOffClick()
 {
-    ResetCircuit(LedType, QStringLiteral("off"));
-    refreshLed();
+    runPreset(mSimulationResetAllOff, QStringLiteral("off"));
 }
 
 void TfZarnov::mSimulationResetAllOnClick()
 {
-    ResetCircuit(LedType, QStringLiteral("on"));
-    refreshLed();
+    runPreset(mSimulationResetAllOn, QStringLiteral("on"));
 }
 
-void TfZarnov::mSimulationResetRedClick()
-{
-    ResetCircuit(LedType, QStringLiteral("red"));
-    refreshLed();
-}
+void TfZarnov::mSimulationResetRedClick() { runPreset(mSimulationResetRed, QStringLiteral("red")); }
 
 void TfZarnov::mSimulationResetGreenClick()
 {
-    ResetCircuit(LedType, QStringLiteral("green"));
-    refreshLed();
+    runPreset(mSimulationResetGreen, QStringLiteral("green"));
 }
 
 void TfZarnov::mSimulationResetBlueClick()
 {
-    ResetCircuit(LedType, QStringLiteral("blue"));
+    runPreset(mSimulationResetBlue, QStringLiteral("blue"));
+}
+
+void TfZarnov::runPreset(QAction* item, const QString& preset)
+{
+    // What an earlier step has still to say is said first, not lost under this command's news.
+    m_announcer->flush();
+    const int before[3] = { tbPot1->value(), tbPot2->value(), tbPot3->value() };
+    ResetCircuit(LedType, preset);
+    tellPreset(item->text(), before);
     refreshLed();
 }
 
@@ -308,6 +310,7 @@ void TfZarnov::mOptionsLedAnodeClick()
 
 void TfZarnov::switchLedType(const QString& ledType)
 {
+    m_announcer->flush();
     LedType = ledType;
     OperateSwitch(Switch, QStringLiteral("off"));
     try {
@@ -318,6 +321,12 @@ void TfZarnov::switchLedType(const QString& ledType)
         refreshLed();
         throw;
     }
+    // The board changes in more places than the display: the reader is told them all at once,
+    // the switch with them even where it was open already.
+    m_commandNews = ledType == AnodeWord
+        ? tr("Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0")
+        : tr("Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0");
+    m_switchNews = true;
     refreshLed();
 }
 
@@ -325,17 +334,22 @@ void TfZarnov::mOptionsRGBDecClick()
 {
     mOptionsRGBDec->setChecked(true);
     mOptionsRGBHex->setChecked(false);
+    tell(tr("Decimal: values in decimal from the next change"));
 }
 
 void TfZarnov::mOptionsRGBHexClick()
 {
     mOptionsRGBDec->setChecked(false);
     mOptionsRGBHex->setChecked(true);
+    tell(tr("Hexadecimal: values in hexadecimal from the next change"));
 }
 
 void TfZarnov::mOptionsNoBrightnessClick()
 {
     mOptionsNoBrightness->setChecked(!mOptionsNoBrightness->isChecked());
+    tell(mOptionsNoBrightness->isChecked()
+            ? tr("LED brightness disabled: the LED solid from the next change")
+            : tr("LED brightness enabled: dim colours hatched from the next change"));
 }
 
 void TfZarnov::mHelpHelpClick()

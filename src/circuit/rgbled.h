@@ -110,9 +110,11 @@ public:
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
 
-    // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
-    // that changes neither says nothing.
+    // Tells a screen reader what the last refresh changed: what the command that ran it did, the
+    // switch, then the LED. A refresh with no command that changes neither says nothing.
     void announceCircuit(bool closed, const QString& led);
+    // Says the switch and the LED as the display shows them now, changing nothing.
+    void sayLed();
     // Puts the keyboard focus on a pot and makes the reader say which one and where it stands.
     void focusPot(QSlider* pot);
     // Opens the menu bar on its first menu, for the keyboard.
@@ -132,6 +134,21 @@ protected:
 
 private:
     void switchLedType(const QString& ledType);
+    // A preset from its menu item: the pots it moved are told with the LED that follows.
+    void runPreset(QAction* item, const QString& preset);
+    // What a command did, said with the LED's state by the refresh that ends the command.
+    void tellPreset(const QString& caption, const int (&before)[3]);
+    // Says a message now, after anything still waiting: for what the display does not show.
+    void tell(const QString& text);
+    // The descriptions of the switch and the pots: the circuit as the display shows it.
+    void describeCircuit();
+    void potMoved(QSlider* pot, int value);
+    // A pot's name and position, as a message.
+    QString potWords(const QSlider* pot) const;
+    // Whether the control with the focus has the circuit in the description a reader says.
+    bool focusSaysCircuit() const;
+    // The switch's state and the LED's, as one message.
+    QString circuitWords(bool closed, const QString& led) const;
     void describeControls();
     void createActions();
     void createMenus();
@@ -147,6 +164,7 @@ private:
     // The keys of the circuit window and the order of Tab; defined with the keyboard code.
     void createKeys();
     void menusClosed();
+    void menuOpened(QMenu* menu);
 
     QWidget* m_board = nullptr;
     std::vector<QWidget*> m_boardControls; // in the board table's order
@@ -160,8 +178,12 @@ private:
     bool m_shownClosed = false;
     QString m_shownLed;
     bool m_switchNews = false;
+    QString m_commandNews;
+    QString m_potNews;
+    int m_readerValue = -1; // the last pot value the reader said
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
+    bool m_menuSwitch = false; // a menu of the bar has just closed
 };
 
 extern TfZarnov* fZarnov;

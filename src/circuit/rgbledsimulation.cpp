@@ -15,14 +15,6 @@
 
 namespace {
 
-// Every new description is announced to a screen reader; repeat none while a slider moves
-// through one colour.
-void setSpokenState(QWidget* widget, const QString& text)
-{
-    if (widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
-}
-
 // A box lays its text out and repaints on every set, even of the same text; most slider steps
 // leave two or all three levels as they were.
 void setBoxText(QLineEdit* box, const QString& text)
@@ -96,8 +88,6 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
     const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
         { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
     const QString spoken = QString::fromStdString(d.Spoken);
-    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
-    setSpokenState(w->shLed, spoken);
     showLed(w, d);
     // Only once the display shows it is the new state told.
     w->announceCircuit(sw.Closed, spoken);

@@ -18,12 +18,14 @@ TLedDisplay LedDisplayFor(
         display.Values[i] = options.Decimal ? std::to_string(rgb.Level[i]) : rgb.Hex[i];
     display.Color = rgb.Color;
     display.Pattern = BrightnessPattern(p1, p2, p3, options.NoBrightness);
-    display.Spoken = "red " + std::to_string(rgb.Level[0]) + ", green "
-        + std::to_string(rgb.Level[1]) + ", blue " + std::to_string(rgb.Level[2]);
-    if (const auto name = FindColorName(rgb)) {
+    // Spoken as the boxes show them, so that what is heard is what is seen.
+    display.Spoken = "red " + display.Values[0] + ", green " + display.Values[1] + ", blue "
+        + display.Values[2];
+    display.ColorName = FindColorName(rgb);
+    if (display.ColorName) {
         display.LabelVisible = true;
-        display.Label = " LED color = " + *name + " ";
-        display.Spoken += ": " + *name;
+        display.Label = " LED color = " + *display.ColorName + " ";
+        display.Spoken += ": " + *display.ColorName;
     }
     return display;
 }

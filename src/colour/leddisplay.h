@@ -28,7 +28,10 @@ struct TLedDisplay {
     // The colour label: its text while shown, and whether it is shown at all.
     bool LabelVisible = false;
     std::string Label;
-    // The LED's state in words, for a screen reader.
+    // The colour's name from the named colour table, while lit and named.
+    std::optional<std::string> ColorName;
+    // The LED's state in words, for a screen reader: the levels as the boxes show them, then
+    // the name; made of Values and ColorName alone, so a translation can build it from them.
     std::string Spoken;
 };
 

@@ -70,11 +70,22 @@ void TfHelp::FormCreate()
 {
     // The file is read and any error reported now, at start-up; only showing it waits.
     m_text.clear();
-    if (Memo1)
-        Memo1->clear();
+    m_unread = true;
+    showText();
     m_text = loadTextLines(QStringLiteral("help.txt")).join(QLatin1Char('\n'));
-    if (Memo1)
-        Memo1->setPlainText(m_text);
+    m_unread = false;
+    showText();
+}
+
+void TfHelp::showText()
+{
+    if (!Memo1)
+        return;
+    Memo1->setPlainText(m_text);
+    // An empty box must not look like a help with nothing to say; the reader hears it too.
+    const QString note = m_unread ? tr("The help file could not be read.") : QString();
+    Memo1->setPlaceholderText(note);
+    Memo1->setAccessibleDescription(note);
 }
 
 void TfHelp::setVisible(bool visible)
@@ -82,6 +93,9 @@ void TfHelp::setVisible(bool visible)
     if (visible && !Memo1)
         createControls();
     QWidget::setVisible(visible);
+    // Each showing starts in the text, where the arrows read it; its caret stays where it was.
+    if (visible)
+        Memo1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfHelp::createControls()
@@ -89,6 +103,8 @@ void TfHelp::createControls()
     btClose = new QPushButton(QStringLiteral("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setGeometry(dpRect(894, 510, 94, 31));
+    // Return works it as well as Space, as on a dialog's button.
+    btClose->setAutoDefault(true);
     connect(btClose, &QPushButton::clicked, this, [this] { guarded([this] { btCloseClick(); }); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { guarded([this] { btCloseClick(); }); });
@@ -100,12 +116,14 @@ void TfHelp::createControls()
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFocusPolicy(Qt::ClickFocus);
+    // A tab stop, and Tab leaves it for Close rather than typing into a text that is read-only.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
     // A caret, so that the arrow keys read the text line by line; the text opens with it.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setFocus();
     Memo1->setAccessibleName(QStringLiteral("Help text"));
-    Memo1->setPlainText(m_text);
+    setTabOrder(Memo1, btClose);
+    showText();
 }
 
 void TfHelp::btCloseClick() { close(); }

@@ -34,8 +34,10 @@ protected:
 
 private:
     void createControls();
+    void showText();
 
     QString m_text; // what Memo1 shows, read at creation
+    bool m_unread = false; // the file could not be read
 };
 
 extern TfHelp* fHelp;
