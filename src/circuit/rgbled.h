@@ -19,6 +19,7 @@ class QMenu;
 class QSlider;
 class PictureWidget;
 class ShapeWidget;
+struct TLedDisplay;
 
 struct TSwitch {
     ShapeWidget* ShapeH = nullptr;
@@ -110,6 +111,8 @@ public:
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
 
+    // What a screen reader reads on the switch and the LED.
+    void setSpokenDescriptions(bool closed, const QString& led);
     // Tells a screen reader what the last refresh changed: the switch, then the LED. A refresh
     // that changes neither says nothing.
     void announceCircuit(bool closed, const QString& led);
@@ -124,8 +127,9 @@ public:
     static void setAutoSizedText(QLabel* label, const QString& text);
     // Sets a label's caption, widening the label where the font needs more than its layout width.
     static void setCaption(QLabel* label, const QString& caption);
-    // Replaces the first occurrence of one text in a label's caption; no occurrence, no change.
-    static void replaceFirst(QLabel* label, const QString& from, const QString& to);
+    // The texts that depend on the circuit's state, in the language in use.
+    static QString switchStateText(bool closed);
+    static QString ledTypeCaption(const QString& ledType);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -135,9 +139,16 @@ private:
     void describeControls();
     void createActions();
     void createMenus();
+    // Sets every text of the window that does not follow from the circuit's state.
+    void retranslate();
+    // The language menu and what a change of the language in use redoes; defined with the
+    // language code.
+    void createLanguageMenu();
+    void chooseLanguage(const QString& code);
+    void languageChanged();
 
-    QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
-        bool checkable = false, bool checked = false);
+    QAction* createMenuItem(const char* name, void (TfZarnov::*handler)(), bool checkable = false,
+        bool checked = false);
     // Builds the board from its table, placed and named but without texts; defined beside the
     // table, as is the next one.
     void createControls();
@@ -154,6 +165,7 @@ private:
     QMenu* mOptions = nullptr;
     QMenu* mOptionsLed = nullptr;
     QMenu* mOptionsRGB = nullptr;
+    QMenu* mOptionsLanguage = nullptr;
     QMenu* mHelp = nullptr;
 
     Announcer* m_announcer = nullptr;
@@ -162,6 +174,8 @@ private:
     bool m_switchNews = false;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
+    // While set, a refresh updates what was said without saying it.
+    bool m_quiet = false;
 };
 
 extern TfZarnov* fZarnov;
@@ -171,4 +185,7 @@ Qt::BrushStyle toQtBrush(TBrushStyle style);
 
 void OperateSwitch(TSwitch& sw, const QString& action);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
+// The colour model's texts of the display in the language in use.
+QString ledLabelText(const TLedDisplay& d);
+QString ledSpokenText(const TLedDisplay& d);
 void ResetCircuit(const QString& ledType, const QString& preset);

@@ -21,7 +21,7 @@
 void TfZarnov::createKeys()
 {
     m_announcer = new Announcer(this);
-    m_shownLed = QString::fromStdString(LedDisplayFor(false, 0, 0, 0, {}).Spoken);
+    m_shownLed = ledSpokenText(LedDisplayFor(false, 0, 0, 0, {}));
     connect(m_announcer, &Announcer::announced, this, [this] { m_switchNews = false; });
 
     // Window shortcuts: they act only while this window is the active one, never in the help
@@ -60,11 +60,14 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
         m_switchNews = true;
     m_shownClosed = closed;
     m_shownLed = led;
+    if (m_quiet) {
+        m_switchNews = false;
+        return;
+    }
     QString text = led;
     if (m_switchNews) {
-        text = QStringLiteral("%1, %2, %3")
-                   .arg(imSwitch->accessibleName(),
-                       closed ? QStringLiteral("closed") : QStringLiteral("open"), led);
+        //: The switch's name, its state and the LED's state, spoken by a screen reader.
+        text = tr("%1, %2, %3").arg(imSwitch->accessibleName(), switchStateText(closed), led);
     }
     m_announcer->announce(text);
 }
@@ -73,8 +76,7 @@ void TfZarnov::focusPot(QSlider* pot)
 {
     // A focus change is spoken by the reader itself; a pot that has the focus already is not.
     if (pot->hasFocus()) {
-        m_announcer->announce(
-            QStringLiteral("%1, position %2").arg(pot->accessibleName()).arg(pot->value()));
+        m_announcer->announce(tr("%1, position %2").arg(pot->accessibleName()).arg(pot->value()));
         return;
     }
     pot->setFocus(Qt::ShortcutFocusReason);

@@ -9,6 +9,7 @@
 #include "colour/leddisplay.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -31,7 +32,25 @@ void setBoxText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+// One of the colour model's formats in the language in use, filled in with its arguments.
+QString translatedLedText(const char* format, const TLedDisplay& d, int levels)
+{
+    QString text = QCoreApplication::translate(LedDisplayContext, format);
+    for (int i = 0; i < levels; ++i)
+        text = text.arg(d.Levels[std::size_t(i)]);
+    if (!d.ColorName.empty())
+        text = text.arg(QCoreApplication::translate("Colour", d.ColorName.c_str()));
+    return text;
+}
+
 } // namespace
+
+QString ledLabelText(const TLedDisplay& d) { return translatedLedText(d.LabelFormat, d, 0); }
+
+QString ledSpokenText(const TLedDisplay& d)
+{
+    return translatedLedText(d.SpokenFormat, d, d.Lit ? 3 : 0);
+}
 
 Qt::BrushStyle toQtBrush(TBrushStyle style)
 {
@@ -70,7 +89,7 @@ void showLed(TfZarnov* w, const TLedDisplay& d)
         setBoxText(w->edGreen, QString());
         setBoxText(w->edBlue, QString());
         w->shLed->setBrushColor(w->formColor());
-        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
         w->laLedColor->show();
         return;
     }
@@ -82,7 +101,7 @@ void showLed(TfZarnov* w, const TLedDisplay& d)
     w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
     w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
     if (d.LabelVisible) {
-        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
         w->laLedColor->show();
     }
 }
@@ -95,12 +114,17 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
     // The colour model decides what shows; this only applies it, in the display's order.
     const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
         { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
-    const QString spoken = QString::fromStdString(d.Spoken);
-    setSpokenState(w->imSwitch, sw.Closed ? QStringLiteral("closed") : QStringLiteral("open"));
-    setSpokenState(w->shLed, spoken);
+    const QString spoken = ledSpokenText(d);
+    w->setSpokenDescriptions(sw.Closed, spoken);
     showLed(w, d);
     // Only once the display shows it is the new state told.
     w->announceCircuit(sw.Closed, spoken);
+}
+
+void TfZarnov::setSpokenDescriptions(bool closed, const QString& led)
+{
+    setSpokenState(imSwitch, switchStateText(closed));
+    setSpokenState(shLed, led);
 }
 
 void ResetCircuit(const QString& ledType, const QString& preset)
@@ -128,8 +152,7 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     }
 
     const bool anode = ledType == QLatin1String("anode");
-    TfZarnov::setCaption(w->laLed,
-        anode ? QStringLiteral("Common anode RGB LED") : QStringLiteral("Common cathode RGB LED"));
+    TfZarnov::setCaption(w->laLed, TfZarnov::ledTypeCaption(ledType));
     TfZarnov::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
     TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
     const QString pictureFile
@@ -140,9 +163,8 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     w->imPowerSupply1->setImage(picture);
     w->imPowerSupply2->setImage(picture);
     w->imPowerSupply3->setImage(picture);
-    const QString oldType = anode ? QStringLiteral("8050") : QStringLiteral("8550");
-    const QString newType = anode ? QStringLiteral("8550") : QStringLiteral("8050");
-    TfZarnov::replaceFirst(w->laT1, oldType, newType);
-    TfZarnov::replaceFirst(w->laT2, oldType, newType);
-    TfZarnov::replaceFirst(w->laT3, oldType, newType);
+    // The transistors' type is a part name, the same in every language.
+    const QString transistor = anode ? QStringLiteral("8550") : QStringLiteral("8050");
+    for (QLabel* label : { w->laT1, w->laT2, w->laT3 })
+        TfZarnov::setCaption(label, transistor);
 }

@@ -30,7 +30,17 @@ struct TLedDisplay {
     std::string Label;
     // The LED's state in words, for a screen reader.
     std::string Spoken;
+    // The same two texts as English formats with their arguments, for a window that shows them
+    // translated: %1 to %3 are the red, green and blue levels, the colour's name the last.
+    const char* LabelFormat = nullptr;
+    const char* SpokenFormat = nullptr;
+    std::array<std::int32_t, 3> Levels {};
+    // One of ColorNames, empty when the colour has none.
+    std::string ColorName;
 };
+
+// The context the formats above are translated in.
+inline constexpr const char* LedDisplayContext = "LedDisplay";
 
 TLedDisplay LedDisplayFor(
     bool closed, std::int32_t p1, std::int32_t p2, std::int32_t p3, const TDisplayOptions& options);

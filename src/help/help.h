@@ -31,9 +31,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
+    void retranslate();
 
     QString m_text; // what Memo1 shows, read at creation
 };
@@ -41,3 +43,6 @@ private:
 extern TfHelp* fHelp;
 
 QString AboutText();
+// The help file of a language found in the current folder: "help.pt_BR.txt", then "help.pt.txt",
+// then the English "help.txt".
+QString helpFileName(const QString& language);
