@@ -5,267 +5,267 @@
     <name>Colour</name>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي</translation>
     </message>
     <message>
         <source>hot pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي فاقع</translation>
     </message>
     <message>
         <source>deep pink</source>
-        <translation type="unfinished"></translation>
+        <translation>وردي غامق</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>ماجنتا</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>أرجواني</translation>
     </message>
     <message>
         <source>dark violet</source>
-        <translation type="unfinished"></translation>
+        <translation>بنفسجي غامق</translation>
     </message>
     <message>
         <source>indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>نيلي</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر غامق</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي</translation>
     </message>
     <message>
         <source>dark orange</source>
-        <translation type="unfinished"></translation>
+        <translation>برتقالي غامق</translation>
     </message>
     <message>
         <source>orange-red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر برتقالي</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهبي</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر</translation>
     </message>
     <message>
         <source>light yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر فاتح</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>كاكي</translation>
     </message>
     <message>
         <source>dark khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>كاكي غامق</translation>
     </message>
     <message>
         <source>green-yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر مصفر</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر ليموني</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر فاتح</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر غامق</translation>
     </message>
     <message>
         <source>yellow-green</source>
-        <translation type="unfinished"></translation>
+        <translation>أصفر مخضر</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق مخضر</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>سماوي</translation>
     </message>
     <message>
         <source>light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>سماوي فاتح</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق فاتح</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق غامق</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>بني فاتح</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>بني</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>كستنائي</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>أبيض</translation>
     </message>
     <message>
         <source>beige</source>
-        <translation type="unfinished"></translation>
+        <translation>بيج</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي فاتح</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>فضي</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي غامق</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>أسود</translation>
     </message>
 </context>
 <context>
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه مجلد</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف &quot;%1&quot; ليس صورة JPEG قابلة للقراءة: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للصورة وهو %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على بيانات JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك ترميز بيانات JPEG</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>يعلن عن %1 x %2 بكسل، أكثر من %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات مبتورة</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للملف النصي وهو %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف &quot;%1&quot; فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>في الملف &quot;%1&quot; سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation type="unfinished"></translation>
+        <translation> LED مطفأ </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation type="unfinished"></translation>
+        <translation>LED مطفأ</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> لون LED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر %1، أخضر %2، أزرق %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر %1، أخضر %2، أزرق %3: %4</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير متوقع</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -273,27 +273,27 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص المساعدة</translation>
     </message>
     <message>
         <source>Electronics:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإلكترونيات:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام LED RGB بأنود مشترك أو بكاثود مشترك.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -301,167 +301,167 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاكاة</translation>
     </message>
     <message>
         <source>Reset all off</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الكل: إطفاء</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الكل: تشغيل</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط إلى الأحمر</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط إلى الأخضر</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط إلى الأزرق</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات</translation>
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع LED RGB</translation>
     </message>
     <message>
         <source>Common cathode</source>
-        <translation type="unfinished"></translation>
+        <translation>كاثود مشترك</translation>
     </message>
     <message>
         <source>Common anode</source>
-        <translation type="unfinished"></translation>
+        <translation>أنود مشترك</translation>
     </message>
     <message>
         <source>RGB values display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض قيم RGB</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>عشري</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ست عشري</translation>
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل سطوع LED</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 (أحمر)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>P2 (أخضر)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>P3 (أزرق)</translation>
     </message>
     <message>
         <source>P1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع P1</translation>
     </message>
     <message>
         <source>P2 position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع P2</translation>
     </message>
     <message>
         <source>P3 position</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع P3</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة الأحمر</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة الأخضر</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة الأزرق</translation>
     </message>
     <message>
         <source>Switch S</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح S</translation>
     </message>
     <message>
         <source>RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>مغلق</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتوح</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB بأنود مشترك</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB بكاثود مشترك</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>حول &quot;Zarnov&quot;</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة إلكترونية: Quorvel البسيط.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2، %3</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، الموضع %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: zarnov (بلا خيارات؛ يقرأ power_supply.jpg و power_supply2.jpg و help.txt من المجلد الحالي)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
     </message>
 </context>
 </TS>

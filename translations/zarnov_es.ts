@@ -5,267 +5,267 @@
     <name>Colour</name>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>hot pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa intenso</translation>
     </message>
     <message>
         <source>deep pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa fuerte</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>púrpura</translation>
     </message>
     <message>
         <source>dark violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta oscuro</translation>
     </message>
     <message>
         <source>indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>índigo</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo oscuro</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja</translation>
     </message>
     <message>
         <source>dark orange</source>
-        <translation type="unfinished"></translation>
+        <translation>naranja oscuro</translation>
     </message>
     <message>
         <source>orange-red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo anaranjado</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>dorado</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>light yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo claro</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>caqui</translation>
     </message>
     <message>
         <source>dark khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>caqui oscuro</translation>
     </message>
     <message>
         <source>green-yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>verde amarillo</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>lima</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde claro</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde oscuro</translation>
     </message>
     <message>
         <source>yellow-green</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo verdoso</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>verde azulado</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cian</translation>
     </message>
     <message>
         <source>light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cian claro</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul claro</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul oscuro</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>marrón claro</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrón</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>granate</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanco</translation>
     </message>
     <message>
         <source>beige</source>
-        <translation type="unfinished"></translation>
+        <translation>beige</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris claro</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>plateado</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris oscuro</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>negro</translation>
     </message>
 </context>
 <context>
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» no es una imagen JPEG legible: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» supera el límite de %2 para una imagen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene datos JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos JPEG no se pueden decodificar</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>declara %1 x %2 píxeles, más de %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos están truncados</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» supera el límite de %2 para un archivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» supera el límite de %2 líneas para un archivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» tiene una línea más larga que el límite de %2 caracteres para un archivo de texto: línea %3</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation type="unfinished"></translation>
+        <translation> LED apagado </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation type="unfinished"></translation>
+        <translation>LED apagado</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Color del LED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo %1, verde %2, azul %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo %1, verde %2, azul %3: %4</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -273,27 +273,27 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Electronics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrónica:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación sencilla de un circuito de mezcla de colores con un LED RGB de ánodo común o de cátodo común.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0, un simulador para el aula: la mezcla de colores con un LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -301,167 +301,167 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Reset all off</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo: apagado</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo: encendido</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer en rojo</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer en verde</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer en azul</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de LED RGB</translation>
     </message>
     <message>
         <source>Common cathode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cátodo común</translation>
     </message>
     <message>
         <source>Common anode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ánodo común</translation>
     </message>
     <message>
         <source>RGB values display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los valores RGB</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el brillo del LED</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 (rojo)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>P2 (verde)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>P3 (azul)</translation>
     </message>
     <message>
         <source>P1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de P1</translation>
     </message>
     <message>
         <source>P2 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de P2</translation>
     </message>
     <message>
         <source>P3 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de P3</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del rojo</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del verde</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor del azul</translation>
     </message>
     <message>
         <source>Switch S</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor S</translation>
     </message>
     <message>
         <source>RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrado</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abierto</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB de ánodo común</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB de cátodo común</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de «Zarnov»</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación electrónica: Quorvel sencillo.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, posición %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zarnov (sin opciones; lee power_supply.jpg, power_supply2.jpg y help.txt de la carpeta actual)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>zarnov necesita una pantalla gráfica (X11 o Wayland) para mostrar su ventana.</translation>
     </message>
 </context>
 </TS>

@@ -5,267 +5,267 @@
     <name>Colour</name>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose</translation>
     </message>
     <message>
         <source>hot pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose vif</translation>
     </message>
     <message>
         <source>deep pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rose foncé</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violet</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>pourpre</translation>
     </message>
     <message>
         <source>dark violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violet foncé</translation>
     </message>
     <message>
         <source>indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>indigo</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge foncé</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>dark orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange foncé</translation>
     </message>
     <message>
         <source>orange-red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge orangé</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>or</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>light yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune clair</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>kaki</translation>
     </message>
     <message>
         <source>dark khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>kaki foncé</translation>
     </message>
     <message>
         <source>green-yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>vert-jaune</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>vert citron</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert clair</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert foncé</translation>
     </message>
     <message>
         <source>yellow-green</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune-vert</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu sarcelle</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan</translation>
     </message>
     <message>
         <source>light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan clair</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu clair</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu foncé</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>brun clair</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>brun</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>bordeaux</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>beige</source>
-        <translation type="unfinished"></translation>
+        <translation>beige</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris clair</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>argent</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris foncé</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation type="unfinished"></translation>
+        <translation>gris</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
 </context>
 <context>
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n’est pas une image JPEG lisible : %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour une image</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas de données JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>les données JPEG ne peuvent pas être décodées</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il annonce %1 x %2 pixels, plus que %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>les données sont tronquées</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 lignes pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » a une ligne plus longue que la limite de %2 caractères pour un fichier texte : ligne %3</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation type="unfinished"></translation>
+        <translation> LED éteinte </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation type="unfinished"></translation>
+        <translation>LED éteinte</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Couleur de la LED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge %1, vert %2, bleu %3 : %4</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -273,27 +273,27 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d’aide</translation>
     </message>
     <message>
         <source>Electronics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Électronique :</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED RVB à anode commune ou à cathode commune.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0, un simulateur pour la classe : le mélange des couleurs avec une LED RVB.</translation>
     </message>
 </context>
 <context>
@@ -301,167 +301,167 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation</translation>
     </message>
     <message>
         <source>Reset all off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser : éteint</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout réinitialiser : allumé</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser en rouge</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser en vert</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser en bleu</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de LED RVB</translation>
     </message>
     <message>
         <source>Common cathode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cathode commune</translation>
     </message>
     <message>
         <source>Common anode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anode commune</translation>
     </message>
     <message>
         <source>RGB values display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des valeurs RVB</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadécimal</translation>
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la luminosité de la LED</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 (rouge)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>P2 (vert)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>P3 (bleu)</translation>
     </message>
     <message>
         <source>P1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de P1</translation>
     </message>
     <message>
         <source>P2 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de P2</translation>
     </message>
     <message>
         <source>P3 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position de P3</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du rouge</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du vert</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur du bleu</translation>
     </message>
     <message>
         <source>Switch S</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupteur S</translation>
     </message>
     <message>
         <source>RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RVB</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>fermé</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RVB à anode commune</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RVB à cathode commune</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de « Zarnov »</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation électronique : Quorvel simple.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, position %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : zarnov (sans option ; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
     </message>
 </context>
 </TS>

@@ -5,267 +5,267 @@
     <name>Colour</name>
     <message>
         <source>pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa</translation>
     </message>
     <message>
         <source>hot pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa-choque</translation>
     </message>
     <message>
         <source>deep pink</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa-escuro</translation>
     </message>
     <message>
         <source>violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>roxo</translation>
     </message>
     <message>
         <source>dark violet</source>
-        <translation type="unfinished"></translation>
+        <translation>violeta-escuro</translation>
     </message>
     <message>
         <source>indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>índigo</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho-escuro</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>laranja</translation>
     </message>
     <message>
         <source>dark orange</source>
-        <translation type="unfinished"></translation>
+        <translation>laranja-escuro</translation>
     </message>
     <message>
         <source>orange-red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho-alaranjado</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation type="unfinished"></translation>
+        <translation>dourado</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>light yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo-claro</translation>
     </message>
     <message>
         <source>khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>cáqui</translation>
     </message>
     <message>
         <source>dark khaki</source>
-        <translation type="unfinished"></translation>
+        <translation>cáqui-escuro</translation>
     </message>
     <message>
         <source>green-yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-amarelo</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-limão</translation>
     </message>
     <message>
         <source>light green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-claro</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>dark green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-escuro</translation>
     </message>
     <message>
         <source>yellow-green</source>
-        <translation type="unfinished"></translation>
+        <translation>amarelo-esverdeado</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>verde-azulado</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>light cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano-claro</translation>
     </message>
     <message>
         <source>light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-claro</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-escuro</translation>
     </message>
     <message>
         <source>tan</source>
-        <translation type="unfinished"></translation>
+        <translation>marrom-claro</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation type="unfinished"></translation>
+        <translation>marrom</translation>
     </message>
     <message>
         <source>maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>bordô</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>branco</translation>
     </message>
     <message>
         <source>beige</source>
-        <translation type="unfinished"></translation>
+        <translation>bege</translation>
     </message>
     <message>
         <source>light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza-claro</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>prateado</translation>
     </message>
     <message>
         <source>dark gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza-escuro</translation>
     </message>
     <message>
         <source>gray</source>
-        <translation type="unfinished"></translation>
+        <translation>cinza</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>preto</translation>
     </message>
 </context>
 <context>
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não é uma imagem JPEG legível: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para uma imagem</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não contém dados JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>os dados JPEG não podem ser decodificados</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ele declara %1 x %2 pixels, mais que %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>os dados estão truncados</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para um arquivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; tem mais linhas que o limite de %2 para um arquivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; tem uma linha mais longa que o limite de %2 caracteres para um arquivo de texto: linha %3</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation type="unfinished"></translation>
+        <translation> LED desligado </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation type="unfinished"></translation>
+        <translation>LED desligado</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
-        <translation type="unfinished"></translation>
+        <translation> Cor do LED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho %1, verde %2, azul %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho %1, verde %2, azul %3: %4</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro inesperado</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -273,27 +273,27 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ajuda</translation>
     </message>
     <message>
         <source>Electronics:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eletrônica:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação simples de um circuito de mistura de cores com um LED RGB de anodo comum ou de catodo comum.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0, um simulador para a sala de aula: a mistura de cores com um LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -301,167 +301,167 @@
     <message>
         <source>Quorvel</source>
         <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvel</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação</translation>
     </message>
     <message>
         <source>Reset all off</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir tudo: desligado</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir tudo: ligado</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para vermelho</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para verde</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para azul</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de LED RGB</translation>
     </message>
     <message>
         <source>Common cathode</source>
-        <translation type="unfinished"></translation>
+        <translation>Catodo comum</translation>
     </message>
     <message>
         <source>Common anode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anodo comum</translation>
     </message>
     <message>
         <source>RGB values display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição dos valores RGB</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o brilho do LED</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>P1 (vermelho)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>P2 (verde)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>P3 (azul)</translation>
     </message>
     <message>
         <source>P1 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de P1</translation>
     </message>
     <message>
         <source>P2 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de P2</translation>
     </message>
     <message>
         <source>P3 position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de P3</translation>
     </message>
     <message>
         <source>Red value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do vermelho</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do verde</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor do azul</translation>
     </message>
     <message>
         <source>Switch S</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor S</translation>
     </message>
     <message>
         <source>RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB</translation>
     </message>
     <message>
         <source>closed</source>
-        <translation type="unfinished"></translation>
+        <translation>fechado</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aberto</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB de anodo comum</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED RGB de catodo comum</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o &quot;Zarnov&quot;</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação eletrônica: Quorvel simples.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, posição %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zarnov (sem opções; lê power_supply.jpg, power_supply2.jpg e help.txt da pasta atual)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>O zarnov precisa de uma tela gráfica (X11 ou Wayland) para mostrar sua janela.</translation>
     </message>
 </context>
 </TS>

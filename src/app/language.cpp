@@ -56,7 +56,8 @@ QString languageFor(const QLocale& locale)
     const QList<Language>& languages = programLanguages();
     for (const QString& uiLanguage : locale.uiLanguages()) {
         // "pt-BR", "zh-Hans-CN", "de": the language first, then a script or a country.
-        const QStringList parts = QString(uiLanguage).replace(QLatin1Char('_'), QLatin1Char('-'))
+        const QStringList parts = QString(uiLanguage)
+                                      .replace(QLatin1Char('_'), QLatin1Char('-'))
                                       .split(QLatin1Char('-'));
         const QString language = parts.value(0).toLower();
         if (language == QLatin1String("en"))
@@ -90,8 +91,8 @@ void setLanguage(const QString& code)
     if (code == QLatin1String("en"))
         return;
     state.program = loaded(QStringLiteral("zarnov_") + code, QStringLiteral(":/i18n"));
-    state.qt = loaded(QStringLiteral("qtbase_") + code,
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    state.qt = loaded(
+        QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!state.qt && code.contains(QLatin1Char('_'))) {
         state.qt = loaded(QStringLiteral("qtbase_") + code.section(QLatin1Char('_'), 0, 0),
             QLibraryInfo::path(QLibraryInfo::TranslationsPath));

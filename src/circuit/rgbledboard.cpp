@@ -278,6 +278,9 @@ void TfZarnov::createControls()
 {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
+    // The schematic is a drawing, the same in every language: under a right-to-left language the
+    // menus and boxes mirror, the board and its pot rows keep their places and directions.
+    m_board->setLayoutDirection(Qt::LeftToRight);
     setCentralWidget(m_board);
 
     const QPalette paper = paperPalette();

@@ -46,8 +46,7 @@ void TfZarnov::languageChanged()
         action->setChecked(action->data().toString() == currentLanguage());
     for (std::size_t i = 0; i < BoardControls.size(); ++i) {
         if (BoardControls[i].kind == BoardKind::StaticText) {
-            setCaption(static_cast<QLabel*>(m_boardControls[i]),
-                tr(BoardControls[i].content));
+            setCaption(static_cast<QLabel*>(m_boardControls[i]), tr(BoardControls[i].content));
         }
     }
     setCaption(laLed, ledTypeCaption(LedType));
