@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
     // The program takes no options; these two answer what users of a desktop program try, and
     // everything else on the command line is ignored.
     const auto say = [](const char* text) {
-        return translatedBeforeStart(languageFor(QLocale::system()), "main", text).toUtf8();
+        return translatedBeforeStart(languageFor(QLocale::system().uiLanguages()), "main", text)
+            .toUtf8();
     };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
+    // The desktop's language, installed before the windows so that they are made in it.
+    setLanguage(languageFor(QLocale::system().uiLanguages()));
     const ZarnovWindows windows = startZarnov();
     if (terminationRequested())
         return 0;

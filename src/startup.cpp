@@ -2,7 +2,6 @@
 #include "startup.h"
 
 #include "app/desktopidentity.h"
-#include "app/language.h"
 #include "app/messages.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
@@ -10,7 +9,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QMetaObject>
 
 #include <thread>
@@ -59,8 +57,6 @@ ZarnovWindows startZarnov()
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
     setDesktopIdentity();
-    // The desktop's language, installed before the windows so that they are made in it.
-    setLanguage(languageFor(QLocale::system()));
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();

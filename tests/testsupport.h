@@ -84,5 +84,17 @@ private:
 // own error reports, which the tests provoke on purpose, are captured as messages instead.
 void failOnQtWarnings();
 
+// One message of a Qt Linguist translation file.
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty for a finished one
+};
+// The messages of a translation file; none where it cannot be read.
+QList<TsMessage> readTsFile(const QString& path);
+// The repository's translation files, one per language.
+QStringList sourceTranslationFiles();
+
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -51,10 +50,10 @@ const QList<Language>& programLanguages()
     return languages;
 }
 
-QString languageFor(const QLocale& locale)
+QString languageFor(const QStringList& uiLanguages)
 {
     const QList<Language>& languages = programLanguages();
-    for (const QString& uiLanguage : locale.uiLanguages()) {
+    for (const QString& uiLanguage : uiLanguages) {
         // "pt-BR", "zh-Hans-CN", "de": the language first, then a script or a country.
         const QStringList parts = QString(uiLanguage)
                                       .replace(QLatin1Char('_'), QLatin1Char('-'))

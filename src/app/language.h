@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QLocale;
-
 struct Language {
     const char* code; // as in the translation files' names: "de", "pt_BR"
     const char* nativeName; // the language's own name for itself, UTF-8
@@ -17,9 +15,10 @@ struct Language {
 // English first, then every language the program is translated into.
 const QList<Language>& programLanguages();
 
-// The first of the locale's user-interface languages the program speaks; English when the first
-// it knows is English or when it knows none of them.
-QString languageFor(const QLocale& locale);
+// The first of the desktop's user-interface languages (QLocale::uiLanguages(), the most wanted
+// first) that the program speaks; English when the first it knows is English or when it knows
+// none of them.
+QString languageFor(const QStringList& uiLanguages);
 
 // Replaces the installed translations with those of one language ("en": none). Installing sends
 // every widget a LanguageChange event; installing the language already in use does nothing.

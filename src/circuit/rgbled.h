@@ -174,8 +174,6 @@ private:
     bool m_switchNews = false;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
-    // While set, a refresh updates what was said without saying it.
-    bool m_quiet = false;
 };
 
 extern TfZarnov* fZarnov;

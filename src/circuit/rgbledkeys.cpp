@@ -60,10 +60,6 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
         m_switchNews = true;
     m_shownClosed = closed;
     m_shownLed = led;
-    if (m_quiet) {
-        m_switchNews = false;
-        return;
-    }
     QString text = led;
     if (m_switchNews) {
         //: The switch's name, its state and the LED's state, spoken by a screen reader.

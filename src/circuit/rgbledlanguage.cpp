@@ -5,14 +5,14 @@
 
 #include "app/language.h"
 #include "circuit/rgbledboard.h"
+#include "colour/leddisplay.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
-
-#include <utility>
+#include <QSlider>
 
 void TfZarnov::createLanguageMenu()
 {
@@ -50,8 +50,13 @@ void TfZarnov::languageChanged()
         }
     }
     setCaption(laLed, ledTypeCaption(LedType));
-    // The display says the same state in the new words; the reader is not told it again.
-    const bool wasQuiet = std::exchange(m_quiet, true);
-    refreshLed();
-    m_quiet = wasQuiet;
+    // The display's words for the state it shows; a display option chosen since the last
+    // refresh still waits for the next one, as in any language.
+    const TLedDisplay d
+        = LedDisplayFor(Switch.Closed, tbPot1->value(), tbPot2->value(), tbPot3->value(), {});
+    if (d.LabelVisible)
+        setAutoSizedText(laLedColor, ledLabelText(d));
+    // The same state in new words is no news for the screen reader.
+    m_shownLed = ledSpokenText(d);
+    setSpokenDescriptions(Switch.Closed, m_shownLed);
 }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 TfHelp* fHelp = nullptr;
 
@@ -91,7 +92,6 @@ void TfHelp::createControls()
 {
     btClose = new QPushButton(this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(dpRect(894, 510, 94, 31));
     connect(btClose, &QPushButton::clicked, this, [this] { guarded([this] { btCloseClick(); }); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { guarded([this] { btCloseClick(); }); });
@@ -118,6 +118,13 @@ void TfHelp::retranslate()
     if (!Memo1)
         return;
     btClose->setText(tr("Close"));
+    // A longer word widens the button to the left: its right edge stays under the text's.
+    QRect button = dpRect(894, 510, 94, 31);
+    const int needed = btClose->fontMetrics().horizontalAdvance(btClose->text())
+        + 2 * btClose->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btClose);
+    if (needed > button.width())
+        button.setLeft(button.right() + 1 - needed);
+    btClose->setGeometry(button);
     Memo1->setAccessibleName(tr("Help text"));
 }
 
