@@ -43,8 +43,8 @@ public:
             m_known.insert(key(m.context.toUtf8(), m.source.toUtf8()));
     }
     bool isEmpty() const override { return m_known.isEmpty(); }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-        int = -1) const override
+    QString translate(
+        const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
         if (!m_known.contains(key(context, source)))
             return {};
@@ -358,7 +358,8 @@ void TestTranslations::captionsFitInEveryLanguage()
             qPrintable(where + QStringLiteral(": ") + clippedCaptions().join(u'\n')));
         const QSet<QString> added = overlappingCaptions() - english[i];
         QVERIFY2(added.isEmpty(),
-            qPrintable(where + QStringLiteral(": ") + QStringList(added.begin(), added.end()).join(u' ')));
+            qPrintable(
+                where + QStringLiteral(": ") + QStringList(added.begin(), added.end()).join(u' ')));
     }
     QVERIFY(m_capture->messages.isEmpty());
 }
@@ -382,7 +383,8 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     const int needed = close->fontMetrics().horizontalAdvance(close->text())
         + 2 * close->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, close);
     QVERIFY2(needed <= close->width(),
-        qPrintable(QStringLiteral("%1: %2 > %3").arg(close->text()).arg(needed).arg(close->width())));
+        qPrintable(
+            QStringLiteral("%1: %2 > %3").arg(close->text()).arg(needed).arg(close->width())));
     QVERIFY(fHelp->geometry().contains(close->mapTo(fHelp, close->rect().bottomRight())));
 
     // The longest error box and the About box show their whole texts.
@@ -408,7 +410,9 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
 
 void TestTranslations::switchedWhileRunningKeepsTheCircuit()
 {
-    m_data->write(QStringLiteral("help.fr.txt"), "Aide en fran\xc3\xa7" "ais");
+    m_data->write(QStringLiteral("help.fr.txt"),
+        "Aide en fran\xc3\xa7"
+        "ais");
     m_windows = startZarnov();
     TfZarnov& w = window();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -425,9 +429,10 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
 
     const auto circuit = [&w] {
         return QStringList { QString::number(w.tbPot1->value()), QString::number(w.tbPot2->value()),
-            QString::number(w.tbPot3->value()), w.Switch.Closed ? QStringLiteral("closed") : QString(),
-            w.LedType, w.edRed->text(), w.edGreen->text(), w.edBlue->text(),
-            w.shLed->brushColor().name(), QString::number(w.Switch.Image->y()),
+            QString::number(w.tbPot3->value()),
+            w.Switch.Closed ? QStringLiteral("closed") : QString(), w.LedType, w.edRed->text(),
+            w.edGreen->text(), w.edBlue->text(), w.shLed->brushColor().name(),
+            QString::number(w.Switch.Image->y()),
             w.mOptionsLedAnode->isChecked() ? QStringLiteral("anode") : QString(),
             w.mOptionsRGBHex->isChecked() ? QStringLiteral("hex") : QString(),
             w.laLedColor->isVisible() ? QStringLiteral("label") : QString(), w.laT1->text() };
@@ -470,7 +475,8 @@ void TestTranslations::helpFileOfTheLanguage_data()
     const QString ptBR = QStringLiteral("help.pt_BR.txt");
     const QString en = QStringLiteral("help.txt");
     QTest::newRow("its own") << "de" << QStringList { de } << de << QString();
-    QTest::newRow("the country's first") << "pt_BR" << QStringList { pt, ptBR } << ptBR << QString();
+    QTest::newRow("the country's first")
+        << "pt_BR" << QStringList { pt, ptBR } << ptBR << QString();
     QTest::newRow("the language's next") << "pt_BR" << QStringList { pt } << pt << QString();
     QTest::newRow("none: English, no box") << "es" << QStringList { de } << en << QString();
     QTest::newRow("another's is not used") << "fr" << QStringList { de, pt } << en << QString();
