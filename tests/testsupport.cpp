@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
+#include "app/language.h"
+#include "circuit/rgbled.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -217,4 +220,30 @@ QStringList sourceTranslationFiles()
     for (const QString& name : dir.entryList({ QStringLiteral("*.ts") }, QDir::Files))
         files.append(dir.filePath(name));
     return files;
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::setUpWindowTest(bool withDataDirectory)
+{
+    failOnQtWarnings();
+    if (withDataDirectory)
+        m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+}
+
+void WindowTest::tearDownWindowTest()
+{
+    m_window.reset();
+    m_windows = ZarnovWindows();
+    setLanguage(QStringLiteral("en"));
+    m_capture.reset();
+    m_data.reset();
+}
+
+bool WindowTest::showCircuitWindow()
+{
+    m_window = std::make_unique<TfZarnov>();
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
 }

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-class TestCircuitWindow : public QObject {
+class TestCircuitWindow : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -39,25 +39,21 @@ private slots:
 
 private:
     void clickSwitch(const QPoint& designPoint = { 1074, 613 });
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
 };
 
 void TestCircuitWindow::init()
 {
-    failOnQtWarnings();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest(false);
+    QVERIFY(showCircuitWindow());
 }
 
 void TestCircuitWindow::cleanup()
 {
     m_window.reset();
-    QVERIFY2(
-        m_capture->messages.isEmpty(), qPrintable(m_capture->errors().join(QLatin1Char('\n'))));
-    m_capture.reset();
+    const QStringList errors = m_capture->errors();
+    const bool noMessages = m_capture->messages.isEmpty();
+    tearDownWindowTest();
+    QVERIFY2(noMessages, qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 // A real click on the window at a point of the design layout: Qt itself finds the control.

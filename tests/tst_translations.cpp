@@ -86,7 +86,7 @@ int potFor(int level)
 
 } // namespace
 
-class TestTranslations : public QObject {
+class TestTranslations : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -114,27 +114,11 @@ private:
     QSet<QString> overlappingCaptions() const;
     // The captions of the board that do not fit their labels or the board.
     QStringList clippedCaptions() const;
-
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
 };
 
-void TestTranslations::init()
-{
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
-}
+void TestTranslations::init() { setUpWindowTest(); }
 
-void TestTranslations::cleanup()
-{
-    m_windows = ZarnovWindows();
-    setLanguage(QStringLiteral("en"));
-    QCoreApplication::processEvents();
-    m_capture.reset();
-    m_data.reset();
-}
+void TestTranslations::cleanup() { tearDownWindowTest(); }
 
 void TestTranslations::addLanguageRows() const
 {
