@@ -369,7 +369,9 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     QVERIFY2(needed <= close->width(),
         qPrintable(
             QStringLiteral("%1: %2 > %3").arg(close->text()).arg(needed).arg(close->width())));
-    QVERIFY(fHelp->geometry().contains(close->mapTo(fHelp, close->rect().bottomRight())));
+    QVERIFY(fHelp->rect().contains(close->geometry()));
+    // At the bottom corner where the text ends: right, or left when right to left.
+    QCOMPARE(close->geometry().center().x() < fHelp->width() / 2, rightToLeft);
 
     // The longest error box and the About box show their whole texts.
     m_data->write(QStringLiteral("help.txt"), QByteArray(MaxTextLineLength + 1, 'x'));
@@ -437,8 +439,20 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
     QCOMPARE(fHelp->Memo1->toPlainText(), QStringLiteral("Aide en fran\u00e7ais"));
     QCOMPARE(circuit(), before);
 
+    // Right to left and back: the windows mirror, the board never.
+    const QRect boardPlace = w.laLed->geometry();
+    w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_ar"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(w.centralWidget()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.laLed->geometry().topLeft(), boardPlace.topLeft());
+    QVERIFY(fHelp->btClose->geometry().center().x() < fHelp->width() / 2);
+    QCOMPARE(circuit(), before);
+
     w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"))->trigger();
     QCoreApplication::processEvents();
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(fHelp->btClose->geometry().center().x() > fHelp->width() / 2);
     QCOMPARE(circuit(), before);
     QCOMPARE(shownTexts(), englishTexts);
     QCOMPARE(fHelp->Memo1->toPlainText(), englishHelp);

@@ -118,13 +118,14 @@ void TfHelp::retranslate()
     if (!Memo1)
         return;
     btClose->setText(tr("Close"));
-    // A longer word widens the button to the left: its right edge stays under the text's.
+    // A longer word widens the button towards the text's middle: its outer edge stays under the
+    // text's. Right to left, the button sits in the mirrored place, at the bottom left.
     QRect button = dpRect(894, 510, 94, 31);
     const int needed = btClose->fontMetrics().horizontalAdvance(btClose->text())
         + 2 * btClose->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btClose);
     if (needed > button.width())
         button.setLeft(button.right() + 1 - needed);
-    btClose->setGeometry(button);
+    btClose->setGeometry(QStyle::visualRect(layoutDirection(), rect(), button));
     Memo1->setAccessibleName(tr("Help text"));
 }
 
@@ -134,6 +135,8 @@ void TfHelp::changeEvent(QEvent* event)
         retranslate();
         // The help text of the new language, read as at start-up, with its errors.
         guarded([this] { FormCreate(); });
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        retranslate();
     }
     QWidget::changeEvent(event);
 }
