@@ -3,7 +3,7 @@
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
-	a11y-deps a11y-check
+	a11y-deps a11y-check translations
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -52,6 +52,12 @@ bench:
 
 package: build
 	cmake --build --preset dev --target package
+
+# Reads every translatable text of the sources into the translation files under translations/,
+# new texts unfinished for the translator; the build compiles them into the program.
+translations: deps
+	cmake --preset dev
+	cmake --build --preset dev --target update_translations
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -2,6 +2,7 @@
 #include "benchchild.h"
 
 #include "app/designpixels.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSlider>
@@ -179,9 +181,13 @@ struct Pot {
     reportAndExit(line);
 }
 
+// As the program's main does: `LANGUAGE=de make bench` measures the German program.
+void installDesktopLanguage() { setLanguage(languageFor(QLocale::system().uiLanguages())); }
+
 int zarnovFrame()
 {
     reportMessagesOnStderr();
+    installDesktopLanguage();
     const ZarnovWindows windows = startZarnov();
     AfterFirstFrame done(windows.main.get(), [] { reportAndExit("frame\n"); });
     return QApplication::exec();
@@ -198,6 +204,7 @@ int bareFrame()
 int zarnovSteps()
 {
     reportMessagesOnStderr();
+    installDesktopLanguage();
     const ZarnovWindows windows = startZarnov();
     TfZarnov* w = windows.main.get();
     // With the switch closed every step changes the whole display: boxes, LED and label.

@@ -111,4 +111,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6")
 endif()
 
+# Qt's own texts (the buttons of a box) in the program's languages, and the fonts that draw its
+# Arabic and Chinese letters; the program runs without them, in English or with boxes in place of
+# letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei")
+
 include(CPack)

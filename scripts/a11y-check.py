@@ -311,6 +311,7 @@ def run_steps(build_dir, work):
              r"^The help file could not be read")
         step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
         quit_program(program)
+        check_in_german(build_dir, work, speech)
     finally:
         stop(program)
         if orca is not None and orca.poll() is None:
@@ -318,6 +319,34 @@ def run_steps(build_dir, work):
             # complete already.
             orca.kill()
             orca.wait()
+
+
+def check_in_german(build_dir, work, speech):
+    """The program in German beside Orca in English: a notification comes out translated."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="de")
+    env.pop("QT_QPA_PLATFORM", None)
+    start = speech.mark()
+    program = subprocess.Popen([os.path.abspath(os.path.join(build_dir, "zarnov"))],
+                               cwd=build_dir, env=env,
+                               stdout=open(os.path.join(work, "zarnov-de.out"), "w"),
+                               stderr=subprocess.STDOUT)
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                str(program.pid), "--name", "^Quorvel$"],
+                               capture_output=True, text=True, timeout=60, check=True)
+        xdotool("windowfocus", found.stdout.split()[0])
+        speech.wait_for([r"^Schalter S push button", r"^offen"], start,
+                        "the circuit window opening in German")
+        since = speech.mark()
+        xdotool("key", "--clearmodifiers", "s")
+        heard = speech.wait_for(
+            [r"^notification Schalter S, geschlossen, Rot 0, Grün 0, Blau 0: Schwarz"], since,
+            "S closing the switch in German")
+        say("%-32s heard: %s" % ("in German, S closes the switch", " | ".join(heard)))
+        xdotool("key", "--clearmodifiers", "ctrl+q")
+        program.wait(30)
+    finally:
+        stop(program)
 
 
 def inside(build_dir, work):
@@ -379,8 +408,10 @@ def main(argv):
         runtime = os.path.join(work, "run")
         os.makedirs(home)
         os.makedirs(runtime, mode=0o700)
+        # Orca and the program in English, whatever the caller's language.
         env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_"))}
+               if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "LANGUAGE",
+                                      "LC_"))}
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
         say("Orca and the program on display %s" % display)
         # A process group of its own: D-Bus, the AT-SPI services, Orca's wrapper and the program

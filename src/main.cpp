@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "app/language.h"
 #include "app/signalquit.h"
 #include "startup.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstring>
@@ -11,10 +13,17 @@ int main(int argc, char* argv[])
 {
     // The program takes no options; these two answer what users of a desktop program try, and
     // everything else on the command line is ignored.
+    const auto say = [](const char* text) {
+        return translatedBeforeStart(languageFor(QLocale::system().uiLanguages()), "main", text)
+            .toUtf8();
+    };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
-                      "and help.txt from the current folder)");
+            std::puts(
+                say(QT_TRANSLATE_NOOP("main",
+                        "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
+                        "and help.txt from the current folder)"))
+                    .constData());
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -26,8 +35,11 @@ int main(int argc, char* argv[])
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs(
-            "zarnov needs a graphical display (X11 or Wayland) to show its window.\n", stderr);
+        std::fputs(say(QT_TRANSLATE_NOOP("main",
+                           "zarnov needs a graphical display (X11 or Wayland) to show its window."))
+                       .append('\n')
+                       .constData(),
+            stderr);
         return 1;
     }
 
@@ -39,6 +51,8 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
+    // The desktop's language, installed before the windows so that they are made in it.
+    setLanguage(languageFor(QLocale::system().uiLanguages()));
     const ZarnovWindows windows = startZarnov();
     if (terminationRequested())
         return 0;

@@ -32,6 +32,10 @@ check() {
 check "Usage: zarnov" --help
 check "zarnov $version" --version
 check "Usage: zarnov" -reverse --help
+# The line in the desktop's language; an unknown one gives English.
+LANGUAGE=de check "Aufruf: zarnov" --help
+LANGUAGE=ar check "الاستخدام: zarnov" --help
+LANGUAGE=xx_YY check "Usage: zarnov" --help
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
+#include "app/language.h"
+#include "circuit/rgbled.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <cstdlib>
@@ -184,4 +188,65 @@ void failOnQtWarnings()
         QStringLiteral("zarnov.warning=false\nqt.gui.imageio.jpeg.warning=false"));
     // The offscreen platform says what it cannot do (raise a window, size hints); not ours.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+}
+
+QList<TsMessage> readTsFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TsMessage> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            messages.append({ context, {}, {}, {} });
+        } else if (name == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (name == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    return xml.hasError() ? QList<TsMessage> {} : messages;
+}
+
+QStringList sourceTranslationFiles()
+{
+    QStringList files;
+    const QDir dir(QStringLiteral(ZARNOV_TRANSLATIONS_DIR));
+    for (const QString& name : dir.entryList({ QStringLiteral("*.ts") }, QDir::Files))
+        files.append(dir.filePath(name));
+    return files;
+}
+
+WindowTest::~WindowTest() = default;
+
+void WindowTest::setUpWindowTest(bool withDataDirectory)
+{
+    failOnQtWarnings();
+    if (withDataDirectory)
+        m_data = std::make_unique<DataDirectory>();
+    m_capture = std::make_unique<MessageCapture>();
+}
+
+void WindowTest::tearDownWindowTest()
+{
+    m_window.reset();
+    m_windows = ZarnovWindows();
+    setLanguage(QStringLiteral("en"));
+    m_capture.reset();
+    m_data.reset();
+}
+
+bool WindowTest::showCircuitWindow()
+{
+    m_window = std::make_unique<TfZarnov>();
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get());
 }

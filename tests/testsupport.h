@@ -5,8 +5,10 @@
 
 #include "app/messages.h"
 #include "picturefixtures.h"
+#include "startup.h"
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -19,6 +21,7 @@
 #include <thread>
 
 class QWidget;
+class TfZarnov;
 
 // Collects every message the program shows, instead of a modal box, while it lives.
 class MessageCapture {
@@ -86,6 +89,39 @@ private:
 // Makes any warning Qt logs fail the running test function; call it from init(). The program's
 // own error reports, which the tests provoke on purpose, are captured as messages instead.
 void failOnQtWarnings();
+
+// What the window suites share: a suite derives from it, calls setUpWindowTest() from init() and
+// tearDownWindowTest() from cleanup(), and starts the windows its own way.
+class WindowTest : public QObject {
+public:
+    ~WindowTest() override;
+
+protected:
+    // Qt's warnings fail the test, the message boxes are captured and, unless a suite needs none,
+    // the run-time files wait in a fresh current directory.
+    void setUpWindowTest(bool withDataDirectory = true);
+    // The windows go first, then the capture and the directory; the program speaks English again.
+    void tearDownWindowTest();
+    // The circuit window alone, as tests of the board use it; false when it did not show.
+    bool showCircuitWindow();
+
+    std::unique_ptr<DataDirectory> m_data;
+    std::unique_ptr<MessageCapture> m_capture;
+    ZarnovWindows m_windows; // both windows, from startZarnov()
+    std::unique_ptr<TfZarnov> m_window; // the circuit window alone
+};
+
+// One message of a Qt Linguist translation file.
+struct TsMessage {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty for a finished one
+};
+// The messages of a translation file; none where it cannot be read.
+QList<TsMessage> readTsFile(const QString& path);
+// The repository's translation files, one per language.
+QStringList sourceTranslationFiles();
 
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);

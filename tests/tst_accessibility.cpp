@@ -93,7 +93,7 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -133,17 +133,12 @@ private:
     void settle();
     void activateCircuitWindow();
 
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
     std::unique_ptr<NotificationListener> m_listener;
 };
 
 void TestAccessibility::init()
 {
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
+    setUpWindowTest();
     m_windows = startZarnov();
     QVERIFY(QTest::qWaitForWindowExposed(m_windows.main.get()));
     m_listener = std::make_unique<NotificationListener>();
@@ -153,10 +148,10 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
+    // The windows go before the listener that watches their announcer.
     m_windows = ZarnovWindows();
     m_listener.reset();
-    m_capture.reset();
-    m_data.reset();
+    tearDownWindowTest();
 }
 
 void TestAccessibility::names_data()

@@ -118,7 +118,7 @@ const Placed Layout[] = {
 
 } // namespace
 
-class TestBoard : public QObject {
+class TestBoard : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -143,25 +143,20 @@ private:
     int stackIndex(const char* name) const;
     // Lightness of the darkest pixel of the board image around a design point.
     int darkestAround(const QImage& board, qreal x, qreal y) const;
-
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
 };
 
 void TestBoard::init()
 {
-    failOnQtWarnings();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest(false);
+    QVERIFY(showCircuitWindow());
 }
 
 void TestBoard::cleanup()
 {
     m_window.reset();
-    QVERIFY(m_capture->messages.isEmpty());
-    m_capture.reset();
+    const bool noMessages = m_capture->messages.isEmpty();
+    tearDownWindowTest();
+    QVERIFY(noMessages);
 }
 
 QWidget* TestBoard::control(const char* name) const

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-class TestCircuitWindow : public QObject {
+class TestCircuitWindow : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -39,25 +39,21 @@ private slots:
 
 private:
     void clickSwitch(const QPoint& designPoint = { 1074, 613 });
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
 };
 
 void TestCircuitWindow::init()
 {
-    failOnQtWarnings();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest(false);
+    QVERIFY(showCircuitWindow());
 }
 
 void TestCircuitWindow::cleanup()
 {
     m_window.reset();
-    QVERIFY2(
-        m_capture->messages.isEmpty(), qPrintable(m_capture->errors().join(QLatin1Char('\n'))));
-    m_capture.reset();
+    const QStringList errors = m_capture->errors();
+    const bool noMessages = m_capture->messages.isEmpty();
+    tearDownWindowTest();
+    QVERIFY2(noMessages, qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 // A real click on the window at a point of the design layout: Qt itself finds the control.
@@ -136,6 +132,15 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
         QStringLiteral("    mOptionsRGBDec \"Decimal\" [x]"),
         QStringLiteral("    mOptionsRGBHex \"Hexadecimal\" [ ]"),
         QStringLiteral("  mOptionsNoBrightness \"Disable LED brightness\" [x]"),
+        QStringLiteral("   \"Language\""),
+        QStringLiteral("    mOptionsLanguage_en \"English\" [x]"),
+        QStringLiteral("    mOptionsLanguage_de \"Deutsch\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_fr \"Fran\u00e7ais\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_es \"Espa\u00f1ol\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_pt_BR \"Portugu\u00eas (Brasil)\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_zh_CN \"\u4e2d\u6587\uff08\u7b80\u4f53\uff09\" [ ]"),
+        QStringLiteral(
+            "    mOptionsLanguage_ar \"\u0627\u0644\u0639\u0631\u0628\u064a\u0629\" [ ]"),
         QStringLiteral("mHelp \"Help\""),
         QStringLiteral("  mHelpHelp \"Help\""),
         QStringLiteral("  mHelpAbout \"About\""),

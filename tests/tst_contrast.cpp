@@ -257,7 +257,7 @@ QString problemWith(const Sample& s, const QPalette& desktop)
 
 } // namespace
 
-class TestContrast : public QObject {
+class TestContrast : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -278,27 +278,19 @@ private:
     void sampleMenus(QList<Sample>& samples) const;
 
     QPalette m_startPalette;
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
 };
 
 void TestContrast::initTestCase() { m_startPalette = QApplication::palette(); }
 
-void TestContrast::init()
-{
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
-}
+void TestContrast::init() { setUpWindowTest(); }
 
 void TestContrast::cleanup()
 {
     m_windows = ZarnovWindows();
     QApplication::setPalette(m_startPalette);
-    QVERIFY(m_capture->messages.isEmpty());
-    m_capture.reset();
-    m_data.reset();
+    const bool noMessages = m_capture->messages.isEmpty();
+    tearDownWindowTest();
+    QVERIFY(noMessages);
 }
 
 void TestContrast::addDesktopRows()

@@ -37,7 +37,7 @@ QString describe(const QList<QRgb>& pixels)
 
 } // namespace
 
-class TestCrispEdges : public QObject {
+class TestCrispEdges : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -61,30 +61,21 @@ private:
     void verifySolidEdge(
         const QList<QRgb>& pixels, QRgb outside, QRgb inside, qreal thickness, QRgb ink = Ink);
 
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
     QImage m_shot;
     qreal m_ratio = 1;
 };
 
 void TestCrispEdges::init()
 {
-    failOnQtWarnings();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest(false);
+    QVERIFY(showCircuitWindow());
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(m_ratio, expected);
 }
 
-void TestCrispEdges::cleanup()
-{
-    m_window.reset();
-    m_capture.reset();
-}
+void TestCrispEdges::cleanup() { tearDownWindowTest(); }
 
 QWidget* TestCrispEdges::control(const QString& name) const
 {

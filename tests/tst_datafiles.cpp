@@ -61,7 +61,7 @@ const QString helpShown
 
 } // namespace
 
-class TestDataFiles : public QObject {
+class TestDataFiles : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -83,25 +83,11 @@ private:
     QStringList values() const;
     void place(const QString& name, const QString& how, const QByteArray& content, qint64 size);
     void checkStillUsable();
-
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
 };
 
-void TestDataFiles::init()
-{
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
-}
+void TestDataFiles::init() { setUpWindowTest(); }
 
-void TestDataFiles::cleanup()
-{
-    m_windows = ZarnovWindows();
-    m_capture.reset();
-    m_data.reset();
-}
+void TestDataFiles::cleanup() { tearDownWindowTest(); }
 
 QAction* TestDataFiles::action(const char* name) const
 {

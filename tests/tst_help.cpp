@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestHelp : public QObject {
+class TestHelp : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -40,25 +40,11 @@ private slots:
 
 private:
     QString shownText() const { return fHelp->Memo1->toPlainText(); }
-
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
 };
 
-void TestHelp::init()
-{
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
-}
+void TestHelp::init() { setUpWindowTest(); }
 
-void TestHelp::cleanup()
-{
-    m_windows = ZarnovWindows();
-    m_capture.reset();
-    m_data.reset();
-}
+void TestHelp::cleanup() { tearDownWindowTest(); }
 
 void TestHelp::helpWindowAtStart()
 {

@@ -33,7 +33,7 @@ QImage fileAsShown(const QString& name, const PictureWidget* picture)
 
 } // namespace
 
-class TestPresets : public QObject {
+class TestPresets : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -55,28 +55,15 @@ private:
     QAction* action(const QString& name) const;
     QStringList values() const;
     QList<int> pots() const;
-
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
 };
 
 void TestPresets::init()
 {
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest();
+    QVERIFY(showCircuitWindow());
 }
 
-void TestPresets::cleanup()
-{
-    m_window.reset();
-    m_capture.reset();
-    m_data.reset();
-}
+void TestPresets::cleanup() { tearDownWindowTest(); }
 
 QAction* TestPresets::action(const QString& name) const
 {

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class TestScaling : public QObject {
+class TestScaling : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -27,24 +27,15 @@ private slots:
     void paintedAtFullDeviceResolution();
 
 private:
-    std::unique_ptr<MessageCapture> m_capture;
-    std::unique_ptr<TfZarnov> m_window;
 };
 
 void TestScaling::init()
 {
-    failOnQtWarnings();
-    m_capture = std::make_unique<MessageCapture>();
-    m_window = std::make_unique<TfZarnov>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    setUpWindowTest(false);
+    QVERIFY(showCircuitWindow());
 }
 
-void TestScaling::cleanup()
-{
-    m_window.reset();
-    m_capture.reset();
-}
+void TestScaling::cleanup() { tearDownWindowTest(); }
 
 void TestScaling::sameLogicalGeometry_data()
 {

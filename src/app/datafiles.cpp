@@ -3,6 +3,8 @@
 
 #include "app/messages.h"
 
+#include <QCoreApplication>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// The context the error texts are translated in.
+class DataFiles {
+    Q_DECLARE_TR_FUNCTIONS(DataFiles)
+};
+
 namespace {
 
 [[noreturn]] void fail(const QString& fileName, const QString& text)
@@ -25,10 +32,10 @@ namespace {
 
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
 {
-    fail(fileName, QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, reason));
+    fail(fileName, DataFiles::tr("Unable to open file \"%1\": %2").arg(fileName, reason));
 }
 
-QString mebibytes(qint64 bytes) { return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024)); }
+QString mebibytes(qint64 bytes) { return DataFiles::tr("%1 MiB").arg(bytes / (1024 * 1024)); }
 
 class Descriptor {
 public:
@@ -47,7 +54,7 @@ private:
 
 // Reads a regular file in one pass, never more than `limit` bytes. Every decision is taken on the
 // descriptor that is read, so a file swapped for something else after a check cannot slip in.
-QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString& kind)
+QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* tooLargeFormat)
 {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
     const int fd = ::open(
@@ -57,7 +64,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
         // send a teacher looking for a missing device.
         const int error = errno;
         cannotOpen(fileName,
-            error == ENXIO ? QStringLiteral("is not a regular file") : qt_error_string(error));
+            error == ENXIO ? DataFiles::tr("is not a regular file") : qt_error_string(error));
     }
     const Descriptor file(fd);
     struct stat status = {};
@@ -66,14 +73,14 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
         cannotOpen(fileName, reason);
     }
     if (S_ISDIR(status.st_mode))
-        cannotOpen(fileName, QStringLiteral("is a directory"));
+        cannotOpen(fileName, DataFiles::tr("is a directory"));
     // Devices, pipes and the like can be endless or never answer.
     if (!S_ISREG(status.st_mode))
-        cannotOpen(fileName, QStringLiteral("is not a regular file"));
+        cannotOpen(fileName, DataFiles::tr("is not a regular file"));
     const auto tooLarge = [&] {
         fail(fileName,
-            QStringLiteral("File \"%1\" is larger than the limit of %2 for %3")
-                .arg(fileName, mebibytes(limit), kind));
+            QCoreApplication::translate("DataFiles", tooLargeFormat)
+                .arg(fileName, mebibytes(limit)));
     };
     if (status.st_size > limit)
         tooLarge();
@@ -87,7 +94,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
             continue;
         if (n < 0) {
             const QString reason = qt_error_string(errno);
-            fail(fileName, QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, reason));
+            fail(fileName, DataFiles::tr("Unable to read file \"%1\": %2").arg(fileName, reason));
         }
         if (n == 0)
             break;
@@ -104,7 +111,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
 [[noreturn]] void notAPicture(const QString& fileName, const QString& why)
 {
     fail(fileName,
-        QStringLiteral("File \"%1\" is not a readable JPEG picture: %2").arg(fileName, why));
+        DataFiles::tr("File \"%1\" is not a readable JPEG picture: %2").arg(fileName, why));
 }
 
 bool isRestartOrStuffing(quint8 code) { return code == 0x00 || (code >= 0xD0 && code <= 0xD7); }
@@ -161,12 +168,12 @@ JpegStructure jpegStructure(QByteArrayView data)
 
 QImage loadPicture(const QString& fileName, const QSize& size)
 {
-    const QByteArray data
-        = readRegularFile(fileName, MaxPictureFileBytes, QStringLiteral("a picture"));
+    const QByteArray data = readRegularFile(fileName, MaxPictureFileBytes,
+        QT_TRANSLATE_NOOP("DataFiles", "File \"%1\" is larger than the limit of %2 for a picture"));
     if (data.isEmpty())
-        notAPicture(fileName, QStringLiteral("the file is empty"));
+        notAPicture(fileName, DataFiles::tr("the file is empty"));
     if (!data.startsWith("\xFF\xD8\xFF"))
-        notAPicture(fileName, QStringLiteral("it does not hold JPEG data"));
+        notAPicture(fileName, DataFiles::tr("it does not hold JPEG data"));
 
     QBuffer buffer;
     buffer.setData(data);
@@ -176,10 +183,10 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     // The header alone: its declared size decides whether decoding is affordable.
     const QSize declared = reader.size();
     if (!declared.isValid())
-        notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+        notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
         notAPicture(fileName,
-            QStringLiteral("it declares %1 x %2 pixels, more than %3 x %3")
+            DataFiles::tr("it declares %1 x %2 pixels, more than %3 x %3")
                 .arg(declared.width())
                 .arg(declared.height())
                 .arg(MaxPictureSide));
@@ -189,16 +196,16 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     case JpegStructure::Complete:
         break;
     case JpegStructure::Truncated:
-        notAPicture(fileName, QStringLiteral("the data is truncated"));
+        notAPicture(fileName, DataFiles::tr("the data is truncated"));
     case JpegStructure::Malformed:
-        notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+        notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     }
     // Decoding straight to the size shown lets the decoder skip detail that would be thrown away.
     if (!size.isEmpty())
         reader.setScaledSize(size);
     const QImage image = reader.read();
     if (image.isNull())
-        notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+        notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     return image;
 }
 
@@ -253,21 +260,22 @@ QStringList splitLines(QStringView text)
 
 QStringList loadTextLines(const QString& fileName)
 {
-    const QString text
-        = decodeText(readRegularFile(fileName, MaxTextFileBytes, QStringLiteral("a text file")));
+    const QString text = decodeText(readRegularFile(fileName, MaxTextFileBytes,
+        QT_TRANSLATE_NOOP(
+            "DataFiles", "File \"%1\" is larger than the limit of %2 for a text file")));
     QStringList lines;
     switch (splitLines(text, lines, MaxTextLines, MaxTextLineLength)) {
     case LineLimit::Kept:
         break;
     case LineLimit::TooManyLines:
         fail(fileName,
-            QStringLiteral("File \"%1\" has more than the limit of %2 lines for a text file")
+            DataFiles::tr("File \"%1\" has more than the limit of %2 lines for a text file")
                 .arg(fileName)
                 .arg(MaxTextLines));
     case LineLimit::LineTooLong:
         fail(fileName,
-            QStringLiteral("File \"%1\" has a line longer than the limit of %2 characters for a "
-                           "text file: line %3")
+            DataFiles::tr("File \"%1\" has a line longer than the limit of %2 characters for a "
+                          "text file: line %3")
                 .arg(fileName)
                 .arg(MaxTextLineLength)
                 .arg(lines.size() + 1));

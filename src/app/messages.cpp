@@ -75,7 +75,8 @@ void reportError(const QString& text, const QString& folder)
         qCWarning(lcZarnov).noquote() << text;
     else
         qCWarning(lcZarnov).noquote() << text << "[looked in" << folder + QLatin1Char(']');
-    showMessage({ MessageKind::Error, QStringLiteral("Error"), text, folder });
+    showMessage(
+        { MessageKind::Error, QCoreApplication::translate("Messages", "Error"), text, folder });
 }
 
 FileError::FileError(const QString& text, const QString& folder)

@@ -3,6 +3,7 @@
 // About text. Tests install a sink so that no modal box ever waits for a click.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -61,6 +62,6 @@ template <typename Handler> void guarded(Handler&& handler) noexcept
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unexpected error"));
+        reportError(QCoreApplication::translate("Messages", "Unexpected error"));
     }
 }

@@ -9,6 +9,7 @@
 #include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
+#include "colour/leddisplay.h"
 #include "help/help.h"
 
 #include <QAction>
@@ -33,7 +34,6 @@ TfZarnov::TfZarnov(QWidget* parent)
 {
     fZarnov = this;
     setObjectName(QStringLiteral("fZarnov"));
-    setWindowTitle(QStringLiteral("Quorvel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -60,10 +60,10 @@ TfZarnov::~TfZarnov()
         fZarnov = nullptr;
 }
 
-QAction* TfZarnov::createMenuItem(const char* name, const QString& caption,
-    void (TfZarnov::*handler)(), bool checkable, bool checked)
+QAction* TfZarnov::createMenuItem(
+    const char* name, void (TfZarnov::*handler)(), bool checkable, bool checked)
 {
-    auto* action = new QAction(caption, this);
+    auto* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(checkable);
     action->setChecked(checked);
@@ -79,32 +79,29 @@ QAction* TfZarnov::createMenuItem(const char* name, const QString& caption,
 
 void TfZarnov::createActions()
 {
-    mSimulationResetAllOff = createMenuItem("mSimulationResetAllOff",
-        QStringLiteral("Reset all off"), &TfZarnov::mSimulationResetAllOffClick);
-    mSimulationResetAllOn = createMenuItem("mSimulationResetAllOn", QStringLiteral("Reset all on"),
-        &TfZarnov::mSimulationResetAllOnClick);
-    mSimulationResetRed = createMenuItem(
-        "mSimulationResetRed", QStringLiteral("Reset red"), &TfZarnov::mSimulationResetRedClick);
-    mSimulationResetGreen = createMenuItem("mSimulationResetGreen", QStringLiteral("Reset green"),
-        &TfZarnov::mSimulationResetGreenClick);
-    mSimulationResetBlue = createMenuItem(
-        "mSimulationResetBlue", QStringLiteral("Reset blue"), &TfZarnov::mSimulationResetBlueClick);
-    mSimulationExit = createMenuItem(
-        "mSimulationExit", QStringLiteral("Exit"), &TfZarnov::mSimulationExitClick);
+    mSimulationResetAllOff
+        = createMenuItem("mSimulationResetAllOff", &TfZarnov::mSimulationResetAllOffClick);
+    mSimulationResetAllOn
+        = createMenuItem("mSimulationResetAllOn", &TfZarnov::mSimulationResetAllOnClick);
+    mSimulationResetRed
+        = createMenuItem("mSimulationResetRed", &TfZarnov::mSimulationResetRedClick);
+    mSimulationResetGreen
+        = createMenuItem("mSimulationResetGreen", &TfZarnov::mSimulationResetGreenClick);
+    mSimulationResetBlue
+        = createMenuItem("mSimulationResetBlue", &TfZarnov::mSimulationResetBlueClick);
+    mSimulationExit = createMenuItem("mSimulationExit", &TfZarnov::mSimulationExitClick);
 
-    mOptionsLedCathode = createMenuItem("mOptionsLedCathode", QStringLiteral("Common cathode"),
-        &TfZarnov::mOptionsLedCathodeClick, true, true);
-    mOptionsLedAnode = createMenuItem("mOptionsLedAnode", QStringLiteral("Common anode"),
-        &TfZarnov::mOptionsLedAnodeClick, true, false);
-    mOptionsRGBDec = createMenuItem(
-        "mOptionsRGBDec", QStringLiteral("Decimal"), &TfZarnov::mOptionsRGBDecClick, true, true);
-    mOptionsRGBHex = createMenuItem("mOptionsRGBHex", QStringLiteral("Hexadecimal"),
-        &TfZarnov::mOptionsRGBHexClick, true, false);
-    mOptionsNoBrightness = createMenuItem("mOptionsNoBrightness",
-        QStringLiteral("Disable LED brightness"), &TfZarnov::mOptionsNoBrightnessClick, true, true);
+    mOptionsLedCathode
+        = createMenuItem("mOptionsLedCathode", &TfZarnov::mOptionsLedCathodeClick, true, true);
+    mOptionsLedAnode
+        = createMenuItem("mOptionsLedAnode", &TfZarnov::mOptionsLedAnodeClick, true, false);
+    mOptionsRGBDec = createMenuItem("mOptionsRGBDec", &TfZarnov::mOptionsRGBDecClick, true, true);
+    mOptionsRGBHex = createMenuItem("mOptionsRGBHex", &TfZarnov::mOptionsRGBHexClick, true, false);
+    mOptionsNoBrightness
+        = createMenuItem("mOptionsNoBrightness", &TfZarnov::mOptionsNoBrightnessClick, true, true);
 
-    mHelpHelp = createMenuItem("mHelpHelp", QStringLiteral("Help"), &TfZarnov::mHelpHelpClick);
-    mHelpAbout = createMenuItem("mHelpAbout", QStringLiteral("About"), &TfZarnov::mHelpAboutClick);
+    mHelpHelp = createMenuItem("mHelpHelp", &TfZarnov::mHelpHelpClick);
+    mHelpAbout = createMenuItem("mHelpAbout", &TfZarnov::mHelpAboutClick);
 
     // The keys a desktop user expects; the captions stay as they are.
     // Some platforms bind no key to quitting; Ctrl+Q is what users of the others expect there.
@@ -119,22 +116,23 @@ void TfZarnov::createMenus()
     QMenuBar* mMenu = menuBar();
     mMenu->setObjectName(QStringLiteral("mMenu"));
 
-    mSimulation = mMenu->addMenu(QStringLiteral("Simulation"));
+    mSimulation = mMenu->addMenu(QString());
     mSimulation->setObjectName(QStringLiteral("mSimulation"));
     mSimulation->addActions({ mSimulationResetAllOff, mSimulationResetAllOn, mSimulationResetRed,
         mSimulationResetGreen, mSimulationResetBlue, mSimulationExit });
 
-    mOptions = mMenu->addMenu(QStringLiteral("Options"));
+    mOptions = mMenu->addMenu(QString());
     mOptions->setObjectName(QStringLiteral("mOptions"));
-    mOptionsLed = mOptions->addMenu(QStringLiteral("RGB LED type"));
+    mOptionsLed = mOptions->addMenu(QString());
     mOptionsLed->setObjectName(QStringLiteral("mOptionsLed"));
     mOptionsLed->addActions({ mOptionsLedCathode, mOptionsLedAnode });
-    mOptionsRGB = mOptions->addMenu(QStringLiteral("RGB values display"));
+    mOptionsRGB = mOptions->addMenu(QString());
     mOptionsRGB->setObjectName(QStringLiteral("mOptionsRGB"));
     mOptionsRGB->addActions({ mOptionsRGBDec, mOptionsRGBHex });
     mOptions->addAction(mOptionsNoBrightness);
+    createLanguageMenu();
 
-    mHelp = mMenu->addMenu(QStringLiteral("Help"));
+    mHelp = mMenu->addMenu(QString());
     mHelp->setObjectName(QStringLiteral("mHelp"));
     mHelp->addActions({ mHelpHelp, mHelpAbout });
 }
@@ -154,31 +152,55 @@ void TfZarnov::connectControls()
         imSwitch, &PictureWidget::clicked, this, [this] { guarded([this] { imSwitchClick(); }); });
 }
 
-void TfZarnov::describeControls()
+void TfZarnov::retranslate()
 {
+    //: The window's title: the program's name.
+    setWindowTitle(tr("Quorvel"));
+    mSimulation->setTitle(tr("Simulation"));
+    mSimulationResetAllOff->setText(tr("Reset all off"));
+    mSimulationResetAllOn->setText(tr("Reset all on"));
+    mSimulationResetRed->setText(tr("Reset red"));
+    mSimulationResetGreen->setText(tr("Reset green"));
+    mSimulationResetBlue->setText(tr("Reset blue"));
+    mSimulationExit->setText(tr("Exit"));
+    mOptions->setTitle(tr("Options"));
+    mOptionsLed->setTitle(tr("RGB LED type"));
+    mOptionsLedCathode->setText(tr("Common cathode"));
+    mOptionsLedAnode->setText(tr("Common anode"));
+    mOptionsRGB->setTitle(tr("RGB values display"));
+    mOptionsRGBDec->setText(tr("Decimal"));
+    mOptionsRGBHex->setText(tr("Hexadecimal"));
+    mOptionsNoBrightness->setText(tr("Disable LED brightness"));
+    mOptionsLanguage->setTitle(tr("Language"));
+    mHelp->setTitle(tr("Help"));
+    mHelpHelp->setText(tr("Help"));
+    mHelpAbout->setText(tr("About"));
+
     // What a screen reader announces; the refresh keeps the switch and LED texts current.
-    tbPot1->setAccessibleName(QStringLiteral("P1 (red)"));
-    tbPot2->setAccessibleName(QStringLiteral("P2 (green)"));
-    tbPot3->setAccessibleName(QStringLiteral("P3 (blue)"));
-    edPot1->setAccessibleName(QStringLiteral("P1 position"));
-    edPot2->setAccessibleName(QStringLiteral("P2 position"));
-    edPot3->setAccessibleName(QStringLiteral("P3 position"));
-    edRed->setAccessibleName(QStringLiteral("Red value"));
-    edGreen->setAccessibleName(QStringLiteral("Green value"));
-    edBlue->setAccessibleName(QStringLiteral("Blue value"));
-    imSwitch->setAccessibleName(QStringLiteral("Switch S"));
-    shLed->setAccessibleName(QStringLiteral("RGB LED"));
+    tbPot1->setAccessibleName(tr("P1 (red)"));
+    tbPot2->setAccessibleName(tr("P2 (green)"));
+    tbPot3->setAccessibleName(tr("P3 (blue)"));
+    edPot1->setAccessibleName(tr("P1 position"));
+    edPot2->setAccessibleName(tr("P2 position"));
+    edPot3->setAccessibleName(tr("P3 position"));
+    edRed->setAccessibleName(tr("Red value"));
+    edGreen->setAccessibleName(tr("Green value"));
+    edBlue->setAccessibleName(tr("Blue value"));
+    imSwitch->setAccessibleName(tr("Switch S"));
+    shLed->setAccessibleName(tr("RGB LED"));
+}
+
+void TfZarnov::describeControls() { retranslate(); }
+
+QString TfZarnov::switchStateText(bool closed) { return closed ? tr("closed") : tr("open"); }
+
+QString TfZarnov::ledTypeCaption(const QString& ledType)
+{
+    return ledType == AnodeWord ? tr("Common anode RGB LED") : tr("Common cathode RGB LED");
 }
 
 void TfZarnov::FormCreate()
 {
-    replaceFirst(laP1, QStringLiteral("1"), QStringLiteral("\u2081"));
-    replaceFirst(laP2, QStringLiteral("2"), QStringLiteral("\u2082"));
-    replaceFirst(laP3, QStringLiteral("3"), QStringLiteral("\u2083"));
-    replaceFirst(laPot1, QStringLiteral("1"), QStringLiteral("\u2081"));
-    replaceFirst(laPot2, QStringLiteral("2"), QStringLiteral("\u2082"));
-    replaceFirst(laPot3, QStringLiteral("3"), QStringLiteral("\u2083"));
-
     Switch.ShapeH = shSwitchH;
     Switch.ShapeV = shSwitchV;
     Switch.Image = imSwitch;
@@ -198,6 +220,8 @@ void TfZarnov::changeEvent(QEvent* event)
     // desktop's palette changes while the program runs, the unlit LED changes with it.
     if (event->type() == QEvent::PaletteChange && !Switch.Closed && shLed)
         shLed->setBrushColor(formColor());
+    if (event->type() == QEvent::LanguageChange && mSimulation)
+        languageChanged();
     QMainWindow::changeEvent(event);
 }
 
@@ -210,16 +234,6 @@ void TfZarnov::setCaption(QLabel* label, const QString& caption)
     const int textWidth = label->fontMetrics().horizontalAdvance(caption);
     if (textWidth > label->width())
         label->resize(textWidth, label->height());
-}
-
-void TfZarnov::replaceFirst(QLabel* label, const QString& from, const QString& to)
-{
-    QString caption = label->text();
-    const int at = caption.indexOf(from);
-    if (at < 0)
-        return;
-    caption.replace(at, from.size(), to);
-    setCaption(label, caption);
 }
 
 void TfZarnov::setAutoSizedText(QLabel* label, const QString& text)
@@ -367,5 +381,5 @@ void TfZarnov::mHelpHelpClick()
 
 void TfZarnov::mHelpAboutClick()
 {
-    showMessage({ MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() });
+    showMessage({ MessageKind::Information, tr("About \"Zarnov\""), AboutText() });
 }

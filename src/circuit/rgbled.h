@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colour/colourmodel.h"
+#include "colour/leddisplay.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,7 @@ class QMenu;
 class QSlider;
 class PictureWidget;
 class ShapeWidget;
+struct TLedDisplay;
 
 struct TSwitch {
     ShapeWidget* ShapeH = nullptr;
@@ -115,6 +117,9 @@ public:
     void announceCircuit(bool closed, const QString& led);
     // Says the switch and the LED as the display shows them now, changing nothing.
     void sayLed();
+    // The display options the last refresh showed, so that new words for the same display (a
+    // language switch) keep its number format until the next refresh.
+    void rememberDisplayOptions(const TDisplayOptions& options) { m_shownOptions = options; }
     // Puts the keyboard focus on a pot and makes the reader say which one and where it stands.
     void focusPot(QSlider* pot);
     // Opens the menu bar on its first menu, for the keyboard.
@@ -126,8 +131,9 @@ public:
     static void setAutoSizedText(QLabel* label, const QString& text);
     // Sets a label's caption, widening the label where the font needs more than its layout width.
     static void setCaption(QLabel* label, const QString& caption);
-    // Replaces the first occurrence of one text in a label's caption; no occurrence, no change.
-    static void replaceFirst(QLabel* label, const QString& from, const QString& to);
+    // The texts that depend on the circuit's state, in the language in use.
+    static QString switchStateText(bool closed);
+    static QString ledTypeCaption(const QString& ledType);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -152,9 +158,16 @@ private:
     void describeControls();
     void createActions();
     void createMenus();
+    // Sets every text of the window that does not follow from the circuit's state.
+    void retranslate();
+    // The language menu and what a change of the language in use redoes; defined with the
+    // language code.
+    void createLanguageMenu();
+    void chooseLanguage(const QString& code);
+    void languageChanged();
 
-    QAction* createMenuItem(const char* name, const QString& caption, void (TfZarnov::*handler)(),
-        bool checkable = false, bool checked = false);
+    QAction* createMenuItem(const char* name, void (TfZarnov::*handler)(), bool checkable = false,
+        bool checked = false);
     // Builds the board from its table, placed and named but without texts; defined beside the
     // table, as is the next one.
     void createControls();
@@ -172,11 +185,13 @@ private:
     QMenu* mOptions = nullptr;
     QMenu* mOptionsLed = nullptr;
     QMenu* mOptionsRGB = nullptr;
+    QMenu* mOptionsLanguage = nullptr;
     QMenu* mHelp = nullptr;
 
     Announcer* m_announcer = nullptr;
     bool m_shownClosed = false;
     QString m_shownLed;
+    TDisplayOptions m_shownOptions;
     bool m_switchNews = false;
     QString m_commandNews;
     QString m_potNews;
@@ -193,4 +208,7 @@ Qt::BrushStyle toQtBrush(TBrushStyle style);
 
 void OperateSwitch(TSwitch& sw, const QString& action);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
+// The colour model's texts of the display in the language in use.
+QString ledLabelText(const TLedDisplay& d);
+QString ledSpokenText(const TLedDisplay& d);
 void ResetCircuit(const QString& ledType, const QString& preset);

@@ -7,7 +7,9 @@
 #include "circuit/shapewidget.h"
 #include "circuit/valueboxstyle.h"
 #include "colour/colourmodel.h"
+#include "colour/leddisplay.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -18,8 +20,8 @@ using K = BoardKind;
 
 const std::array<BoardControl, BoardControlCount> BoardControls = { {
     { K::Board, "Shape22", 10, 56, 1192, 600 },
-    { K::StaticText, "StaticText1", 10, 10, 486, 29, "Electronics simulation: Simple Quorvel.", 20,
-        true },
+    { K::StaticText, "StaticText1", 10, 10, 486, 29,
+        QT_TRANSLATE_NOOP("TfZarnov", "Electronics simulation: Simple Quorvel."), 20, true },
     { K::Wire, "Shape1", 25, 229, 4, 415 },
     { K::Wire, "Shape2", 270, 72, 868, 4 },
     { K::Picture, "imPowerSupply1", 80, 110, 217, 162, "driver stage" },
@@ -66,9 +68,9 @@ const std::array<BoardControl, BoardControlCount> BoardControls = { {
     { K::Slider, "tbPot1", 40, 672, 1000, 31 },
     { K::Slider, "tbPot2", 40, 724, 1000, 31 },
     { K::Slider, "tbPot3", 40, 776, 1000, 31 },
-    { K::Label, "laPot1", 10, 676, 20, 25, "P1" },
-    { K::Label, "laPot2", 10, 728, 20, 25, "P2" },
-    { K::Label, "laPot3", 10, 780, 20, 25, "P3" },
+    { K::Label, "laPot1", 10, 676, 20, 25, "P\u2081" },
+    { K::Label, "laPot2", 10, 728, 20, 25, "P\u2082" },
+    { K::Label, "laPot3", 10, 780, 20, 25, "P\u2083" },
     { K::ValueBox, "edPot1", 1048, 672, 65, 33, "0" },
     { K::ValueBox, "edPot2", 1048, 724, 65, 33, "0" },
     { K::ValueBox, "edPot3", 1048, 776, 65, 33, "0" },
@@ -84,15 +86,17 @@ const std::array<BoardControl, BoardControlCount> BoardControls = { {
     { K::Label, "laT3", 1032, 260, 40, 25, "8050" },
     { K::Label, "laT2", 656, 260, 40, 25, "8050" },
     { K::Label, "laT1", 282, 260, 40, 25, "8050" },
-    { K::Label, "laP1", 102, 184, 20, 25, "P1" },
-    { K::Label, "laP2", 477, 184, 20, 25, "P2" },
-    { K::Label, "laP3", 852, 184, 20, 25, "P3" },
+    { K::Label, "laP1", 102, 184, 20, 25, "P\u2081" },
+    { K::Label, "laP2", 477, 184, 20, 25, "P\u2082" },
+    { K::Label, "laP3", 852, 184, 20, 25, "P\u2083" },
     { K::Label, "Label12", 110, 242, 48, 25, "10 kΩ" },
     { K::Label, "Label13", 485, 242, 48, 25, "10 kΩ" },
     { K::Label, "Label14", 861, 242, 48, 25, "10 kΩ" },
     { K::Label, "Label15", 1104, 601, 10, 25, "S" },
-    { K::Label, "laLed", 656, 561, 217, 25, "Common cathode RGB LED" },
-    { K::ColourLabel, "laLedColor", 700, 501, 85, 25, " LED is off " },
+    { K::Label, "laLed", 656, 561, 217, 25,
+        QT_TRANSLATE_NOOP("TfZarnov", "Common cathode RGB LED") },
+    // Its text is the LED display's, from the first refresh on.
+    { K::ColourLabel, "laLedColor", 700, 501, 85, 25 },
     // The junction dots come last so that they cover the wires and pictures they join.
     { K::Dot, "Shape45", 544, 224, 15, 15 },
     { K::Dot, "Shape43", 920, 224, 15, 15 },
@@ -274,6 +278,9 @@ void TfZarnov::createControls()
 {
     m_board = new QWidget(this);
     m_board->setObjectName(QStringLiteral("board"));
+    // The schematic is a drawing, the same in every language: under a right-to-left language the
+    // menus and boxes mirror, the board and its pot rows keep their places and directions.
+    m_board->setLayoutDirection(Qt::LeftToRight);
     setCentralWidget(m_board);
 
     const QPalette paper = paperPalette();
@@ -341,12 +348,13 @@ void TfZarnov::setControlTexts()
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         QWidget* widget = m_boardControls[i];
-        const QString content = QString::fromUtf8(c.content);
+        // Part names and values have no translation; the words are marked in the table.
+        const QString content = QCoreApplication::translate("TfZarnov", c.content);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (c.fontHeight != 18 || c.bold)
                 label->setFont(fonts.of(c.fontHeight, c.bold));
             if (c.kind == K::ColourLabel)
-                setAutoSizedText(label, content);
+                setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
             else
                 setCaption(label, content);
         } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {

@@ -23,7 +23,8 @@ struct BoardControl {
     BoardKind kind;
     const char* name;
     int left, top, width, height;
-    // The caption (UTF-8), a box's start text, or the name of the layout picture shown.
+    // The caption (UTF-8, words marked for translation), a box's start text, or the name of the
+    // layout picture shown.
     const char* content = "";
     int fontHeight = 18;
     bool bold = false;

@@ -23,7 +23,7 @@
 void TfZarnov::createKeys()
 {
     m_announcer = new Announcer(this);
-    m_shownLed = QString::fromStdString(LedDisplayFor(false, 0, 0, 0, {}).Spoken);
+    m_shownLed = ledSpokenText(LedDisplayFor(false, 0, 0, 0, {}));
     connect(m_announcer, &Announcer::announced, this, [this] { m_switchNews = false; });
     describeCircuit();
 
@@ -81,10 +81,10 @@ void TfZarnov::announceCircuit(bool closed, const QString& led)
         // Back from the menu on a control that describes the circuit, the reader says the
         // circuit as it says the control: saying it here too would say it twice.
         if (!focusSaysCircuit())
-            text = QStringLiteral("%1, %2").arg(text, circuit);
+            text = tr("%1, %2").arg(text, circuit);
         m_switchNews = false;
     } else if (!potNews.isEmpty()) {
-        text = changed ? QStringLiteral("%1, %2").arg(potNews, circuit) : potNews;
+        text = changed ? tr("%1, %2").arg(potNews, circuit) : potNews;
     }
     m_announcer->announce(text);
 }
@@ -121,8 +121,8 @@ void TfZarnov::describeCircuit()
             control->setAccessibleDescription(text);
     };
     describe(shLed, m_shownLed);
-    describe(imSwitch,
-        QStringLiteral("%1, %2").arg(m_shownClosed ? tr("closed") : tr("open"), m_shownLed));
+    //: The switch's state, then the LED's, as a screen reader reads them on the switch.
+    describe(imSwitch, tr("%1, %2").arg(switchStateText(m_shownClosed), m_shownLed));
     const QString all = circuitWords(m_shownClosed, m_shownLed);
     for (QWidget* pot : { tbPot1, tbPot2, tbPot3 })
         describe(pot, all);
@@ -130,8 +130,8 @@ void TfZarnov::describeCircuit()
 
 QString TfZarnov::circuitWords(bool closed, const QString& led) const
 {
-    return QStringLiteral("%1, %2, %3")
-        .arg(imSwitch->accessibleName(), closed ? tr("closed") : tr("open"), led);
+    //: The switch's name, its state and the LED's state, spoken by a screen reader.
+    return tr("%1, %2, %3").arg(imSwitch->accessibleName(), switchStateText(closed), led);
 }
 
 void TfZarnov::sayLed() { tell(circuitWords(m_shownClosed, m_shownLed)); }

@@ -9,6 +9,7 @@
 #include "colour/leddisplay.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -23,7 +24,25 @@ void setBoxText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+// One of the colour model's formats in the language in use, filled in with its arguments.
+QString translatedLedText(const char* format, const TLedDisplay& d, int levels)
+{
+    QString text = QCoreApplication::translate(LedDisplayContext, format);
+    for (int i = 0; i < levels; ++i)
+        text = text.arg(QString::fromStdString(d.Values[std::size_t(i)]));
+    if (d.ColorName)
+        text = text.arg(QCoreApplication::translate("Colour", d.ColorName->c_str()));
+    return text;
+}
+
 } // namespace
+
+QString ledLabelText(const TLedDisplay& d) { return translatedLedText(d.LabelFormat, d, 0); }
+
+QString ledSpokenText(const TLedDisplay& d)
+{
+    return translatedLedText(d.SpokenFormat, d, d.Lit ? 3 : 0);
+}
 
 Qt::BrushStyle toQtBrush(TBrushStyle style)
 {
@@ -62,7 +81,7 @@ void showLed(TfZarnov* w, const TLedDisplay& d)
         setBoxText(w->edGreen, QString());
         setBoxText(w->edBlue, QString());
         w->shLed->setBrushColor(w->formColor());
-        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
         w->laLedColor->show();
         return;
     }
@@ -74,7 +93,7 @@ void showLed(TfZarnov* w, const TLedDisplay& d)
     w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
     w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
     if (d.LabelVisible) {
-        TfZarnov::setAutoSizedText(w->laLedColor, QString::fromStdString(d.Label));
+        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
         w->laLedColor->show();
     }
 }
@@ -85,9 +104,11 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
     TfZarnov* w = fZarnov;
     // The colour model decides what shows; this only applies it, in the display's order.
-    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3,
-        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() });
-    const QString spoken = QString::fromStdString(d.Spoken);
+    const TDisplayOptions options { w->mOptionsRGBDec->isChecked(),
+        w->mOptionsNoBrightness->isChecked() };
+    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, options);
+    w->rememberDisplayOptions(options);
+    const QString spoken = ledSpokenText(d);
     showLed(w, d);
     // Only once the display shows it is the new state told.
     w->announceCircuit(sw.Closed, spoken);
@@ -118,8 +139,7 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     }
 
     const bool anode = ledType == QLatin1String("anode");
-    TfZarnov::setCaption(w->laLed,
-        anode ? QStringLiteral("Common anode RGB LED") : QStringLiteral("Common cathode RGB LED"));
+    TfZarnov::setCaption(w->laLed, TfZarnov::ledTypeCaption(ledType));
     TfZarnov::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
     TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
     const QString pictureFile
@@ -130,9 +150,8 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     w->imPowerSupply1->setImage(picture);
     w->imPowerSupply2->setImage(picture);
     w->imPowerSupply3->setImage(picture);
-    const QString oldType = anode ? QStringLiteral("8050") : QStringLiteral("8550");
-    const QString newType = anode ? QStringLiteral("8550") : QStringLiteral("8050");
-    TfZarnov::replaceFirst(w->laT1, oldType, newType);
-    TfZarnov::replaceFirst(w->laT2, oldType, newType);
-    TfZarnov::replaceFirst(w->laT3, oldType, newType);
+    // The transistors' type is a part name, the same in every language.
+    const QString transistor = anode ? QStringLiteral("8550") : QStringLiteral("8050");
+    for (QLabel* label : { w->laT1, w->laT2, w->laT3 })
+        TfZarnov::setCaption(label, transistor);
 }

@@ -31,9 +31,16 @@ struct TLedDisplay {
     // The colour's name from the named colour table, while lit and named.
     std::optional<std::string> ColorName;
     // The LED's state in words, for a screen reader: the levels as the boxes show them, then
-    // the name; made of Values and ColorName alone, so a translation can build it from them.
+    // the name.
     std::string Spoken;
+    // The label's and the spoken text as English formats, for a window that shows them
+    // translated: %1 to %3 are Values, the colour's name the last.
+    const char* LabelFormat = nullptr;
+    const char* SpokenFormat = nullptr;
 };
+
+// The context the formats above are translated in.
+inline constexpr const char* LedDisplayContext = "LedDisplay";
 
 TLedDisplay LedDisplayFor(
     bool closed, std::int32_t p1, std::int32_t p2, std::int32_t p3, const TDisplayOptions& options);

@@ -3,13 +3,17 @@
 
 #include "app/datafiles.h"
 #include "app/designpixels.h"
+#include "app/language.h"
 #include "app/messages.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 TfHelp* fHelp = nullptr;
 
@@ -44,7 +48,7 @@ TfHelp::TfHelp(QWidget* parent)
     }();
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("fHelp"));
-    setWindowTitle(QStringLiteral("Quorvel"));
+    retranslate();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Only the circuit window keeps the program alive; closing it ends the program even while
@@ -72,7 +76,7 @@ void TfHelp::FormCreate()
     m_text.clear();
     m_unread = true;
     showText();
-    m_text = loadTextLines(QStringLiteral("help.txt")).join(QLatin1Char('\n'));
+    m_text = loadTextLines(helpFileName(currentLanguage())).join(QLatin1Char('\n'));
     m_unread = false;
     showText();
 }
@@ -100,9 +104,8 @@ void TfHelp::setVisible(bool visible)
 
 void TfHelp::createControls()
 {
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(dpRect(894, 510, 94, 31));
     // Return works it as well as Space, as on a dialog's button.
     btClose->setAutoDefault(true);
     connect(btClose, &QPushButton::clicked, this, [this] { guarded([this] { btCloseClick(); }); });
@@ -121,9 +124,39 @@ void TfHelp::createControls()
     Memo1->setTabChangesFocus(true);
     // A caret, so that the arrow keys read the text line by line; the text opens with it.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setAccessibleName(QStringLiteral("Help text"));
     setTabOrder(Memo1, btClose);
     showText();
+    retranslate();
+}
+
+void TfHelp::retranslate()
+{
+    //: The window's title: the program's name.
+    setWindowTitle(tr("Quorvel"));
+    if (!Memo1)
+        return;
+    btClose->setText(tr("Close"));
+    // A longer word widens the button towards the text's middle: its outer edge stays under the
+    // text's. Right to left, the button sits in the mirrored place, at the bottom left.
+    QRect button = dpRect(894, 510, 94, 31);
+    const int needed = btClose->fontMetrics().horizontalAdvance(btClose->text())
+        + 2 * btClose->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btClose);
+    if (needed > button.width())
+        button.setLeft(button.right() + 1 - needed);
+    btClose->setGeometry(QStyle::visualRect(layoutDirection(), rect(), button));
+    Memo1->setAccessibleName(tr("Help text"));
+}
+
+void TfHelp::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The help text of the new language, read as at start-up, with its errors.
+        guarded([this] { FormCreate(); });
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TfHelp::btCloseClick() { close(); }
@@ -134,10 +167,22 @@ void TfHelp::hideEvent(QHideEvent* event)
     emit hidden();
 }
 
+QString helpFileName(const QString& language)
+{
+    // A language without a help file of its own reads the English one, and says nothing of it.
+    for (const QString& suffix : languageFileSuffixes(language)) {
+        const QString name = QStringLiteral("help.%1.txt").arg(suffix);
+        if (QFileInfo::exists(name))
+            return name;
+    }
+    return QStringLiteral("help.txt");
+}
+
 QString AboutText()
 {
-    return QStringLiteral("Electronics:\r\n")
-        + QStringLiteral("Simple simulation of a color mixing circuit with common anode or common "
-                         "cathode RBG LED.\r\n\r\n")
-        + QStringLiteral("Version 1.0, a classroom simulator of colour mixing with an RGB LED.");
+    return TfHelp::tr("Electronics:") + QStringLiteral("\r\n")
+        + TfHelp::tr("Simple simulation of a color mixing circuit with common anode or common "
+                     "cathode RBG LED.")
+        + QStringLiteral("\r\n\r\n")
+        + TfHelp::tr("Version 1.0, a classroom simulator of colour mixing with an RGB LED.");
 }

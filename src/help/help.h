@@ -31,10 +31,12 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void showText();
+    void retranslate();
 
     QString m_text; // what Memo1 shows, read at creation
     bool m_unread = false; // the file could not be read
@@ -43,3 +45,6 @@ private:
 extern TfHelp* fHelp;
 
 QString AboutText();
+// The help file of a language found in the current folder: "help.pt_BR.txt", then "help.pt.txt",
+// then the English "help.txt".
+QString helpFileName(const QString& language);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Makes the README's pictures of the program: the real window, offscreen, after the switch is
-// closed and the "Reset red" preset has run; with --dark under a dark desktop palette.
-// Usage: screenshot [--dark] OUTPUT.png (run where the program's run-time files are)
+// closed and the "Reset red" preset has run; with --dark under a dark desktop palette, with
+// --language in one of the program's languages.
+// Usage: screenshot [--dark] [--language CODE] OUTPUT.png (run where the program's run-time
+// files are)
 
+#include "app/language.h"
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
@@ -38,9 +41,19 @@ QPalette adwaitaDark()
 
 int main(int argc, char* argv[])
 {
-    const bool dark = argc == 3 && std::strcmp(argv[1], "--dark") == 0;
-    if (argc != 2 && !dark) {
-        std::fputs("usage: screenshot [--dark] OUTPUT.png\n", stderr);
+    bool dark = false;
+    const char* language = "en";
+    int next = 1;
+    for (; next < argc - 1; ++next) {
+        if (std::strcmp(argv[next], "--dark") == 0)
+            dark = true;
+        else if (std::strcmp(argv[next], "--language") == 0 && next + 2 < argc)
+            language = argv[++next];
+        else
+            break;
+    }
+    if (next != argc - 1) {
+        std::fputs("usage: screenshot [--dark] [--language CODE] OUTPUT.png\n", stderr);
         return 2;
     }
     const char* output = argv[argc - 1];
@@ -55,6 +68,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "screenshot: %s\n", qPrintable(message.text));
         ++failures;
     });
+    setLanguage(QString::fromLatin1(language));
     const ZarnovWindows windows = startZarnov();
     TfZarnov* window = windows.main.get();
     window->imSwitch->click();

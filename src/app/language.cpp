@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+struct Installed {
+    QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+};
+
+Installed& installed()
+{
+    static Installed state;
+    return state;
+}
+
+// The translation's own layout direction: Qt reads this one string to decide whether the program
+// runs right to left.
+[[maybe_unused]] const char* const layoutDirection
+    = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+std::unique_ptr<QTranslator> loaded(const QString& fileName, const QString& folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(fileName, folder))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+const QList<Language>& programLanguages()
+{
+    static const QList<Language> languages = {
+        { "en", "English" },
+        { "de", "Deutsch" },
+        { "fr", "Français" },
+        { "es", "Español" },
+        { "pt_BR", "Português (Brasil)" },
+        { "zh_CN", "中文（简体）" },
+        { "ar", "العربية" },
+    };
+    return languages;
+}
+
+QString languageFor(const QStringList& uiLanguages)
+{
+    const QList<Language>& languages = programLanguages();
+    for (const QString& uiLanguage : uiLanguages) {
+        // "pt-BR", "zh-Hans-CN", "de": the language first, then a script or a country.
+        const QStringList parts = QString(uiLanguage)
+                                      .replace(QLatin1Char('_'), QLatin1Char('-'))
+                                      .split(QLatin1Char('-'));
+        const QString language = parts.value(0).toLower();
+        if (language == QLatin1String("en"))
+            return QStringLiteral("en");
+        // Traditional Chinese is not the simplified script the translation is written in.
+        if (language == QLatin1String("zh")
+            && (parts.contains(QLatin1String("Hant")) || parts.contains(QLatin1String("TW"))
+                || parts.contains(QLatin1String("HK")) || parts.contains(QLatin1String("MO"))))
+            continue;
+        for (const Language& known : languages) {
+            if (QString::fromLatin1(known.code).section(QLatin1Char('_'), 0, 0) == language)
+                return QString::fromLatin1(known.code);
+        }
+    }
+    return QStringLiteral("en");
+}
+
+void setLanguage(const QString& code)
+{
+    Installed& state = installed();
+    if (code == state.code)
+        return;
+    // Each removal and installation sends a LanguageChange event, and Qt joins them into one.
+    if (state.program)
+        QCoreApplication::removeTranslator(state.program.get());
+    if (state.qt)
+        QCoreApplication::removeTranslator(state.qt.get());
+    state.code = code;
+    state.program.reset();
+    state.qt.reset();
+    if (code == QLatin1String("en"))
+        return;
+    state.program = loaded(QStringLiteral("zarnov_") + code, QStringLiteral(":/i18n"));
+    state.qt = loaded(
+        QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!state.qt && code.contains(QLatin1Char('_'))) {
+        state.qt = loaded(QStringLiteral("qtbase_") + code.section(QLatin1Char('_'), 0, 0),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (state.qt)
+        QCoreApplication::installTranslator(state.qt.get());
+    if (state.program)
+        QCoreApplication::installTranslator(state.program.get());
+}
+
+QString currentLanguage() { return installed().code; }
+
+QString translatedBeforeStart(const QString& code, const char* context, const char* text)
+{
+    QTranslator translator;
+    QString translated;
+    if (code != QLatin1String("en")
+        && translator.load(QStringLiteral("zarnov_") + code, QStringLiteral(":/i18n")))
+        translated = translator.translate(context, text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
+QStringList languageFileSuffixes(const QString& code)
+{
+    if (code == QLatin1String("en"))
+        return {};
+    QStringList suffixes { code };
+    if (code.contains(QLatin1Char('_')))
+        suffixes.append(code.section(QLatin1Char('_'), 0, 0));
+    return suffixes;
+}

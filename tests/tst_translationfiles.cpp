@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+// The translation files against the sources: lupdate run on a copy of each finds no text that
+// is new or gone, and every translation is finished and keeps the placeholders of its source.
+#include "testsupport.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QSet<QString> placeholders(const QString& text)
+{
+    QSet<QString> found;
+    static const QRegularExpression pattern(QStringLiteral("%\\d+"));
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+} // namespace
+
+class TestTranslationFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextFinished_data();
+    void everyTextFinished();
+};
+
+void TestTranslationFiles::everyTextFinished_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = sourceTranslationFiles();
+    QVERIFY(files.size() >= 6);
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+}
+
+void TestTranslationFiles::everyTextFinished()
+{
+    QFETCH(QString, file);
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString copy = scratch.filePath(QFileInfo(file).fileName());
+    QVERIFY(QFile::copy(file, copy));
+
+    // What the update of the translations would make of the file today.
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(ZARNOV_LUPDATE),
+        { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+            QStringLiteral("-I"), QStringLiteral(ZARNOV_SOURCE_DIR),
+            QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral("-ts"), copy });
+    QVERIFY(lupdate.waitForFinished(60000));
+    QCOMPARE(lupdate.exitCode(), 0);
+
+    const QList<TsMessage> messages = readTsFile(copy);
+    QVERIFY(!messages.isEmpty());
+    QStringList faults;
+    for (const TsMessage& m : messages) {
+        const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
+        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+            faults.append(QStringLiteral("no longer in the sources: ") + where);
+        else if (!m.type.isEmpty() || m.translation.isEmpty())
+            faults.append(QStringLiteral("not translated: ") + where);
+        else if (placeholders(m.source) != placeholders(m.translation))
+            faults.append(QStringLiteral("placeholders differ: ") + where);
+    }
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestTranslationFiles)
+#include "tst_translationfiles.moc"

@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>وردي فاقع</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>وردي غامق</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>ماجنتا</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>بنفسجي غامق</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>نيلي</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>أحمر غامق</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>برتقالي غامق</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation>أحمر برتقالي</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>ذهبي</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>أصفر فاتح</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>كاكي</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>كاكي غامق</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <translation>أخضر مصفر</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>أخضر ليموني</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>أخضر فاتح</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>أخضر غامق</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>أصفر مخضر</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>سماوي فاتح</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>أزرق فاتح</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>أزرق غامق</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>بني فاتح</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>بني</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>كستنائي</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>بيج</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>فضي</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>رمادي غامق</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>تعذّر فتح الملف &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>تعذّرت قراءة الملف &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <translation>الملف &quot;%1&quot; ليس صورة JPEG قابلة للقراءة: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للصورة وهو %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <translation>لا يحتوي على بيانات JPEG</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <translation>تعذّر فك ترميز بيانات JPEG</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <translation>يعلن عن %1 x %2 بكسل، أكثر من %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <translation>البيانات مبتورة</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للملف النصي وهو %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <translation>الملف &quot;%1&quot; فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <translation>في الملف &quot;%1&quot; سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <translation> LED مطفأ </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <translation>LED مطفأ</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <translation> لون LED = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>أحمر %1، أخضر %2، أزرق %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <translation>أحمر %1، أخضر %2، أزرق %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>خطأ غير متوقع</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>نص المساعدة</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <translation>الإلكترونيات:</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام LED RGB بأنود مشترك أو بكاثود مشترك.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام LED RGB.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>المحاكاة</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>إعادة ضبط الكل: إطفاء</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>إعادة ضبط الكل: تشغيل</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>إعادة الضبط إلى الأحمر</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>إعادة الضبط إلى الأخضر</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>إعادة الضبط إلى الأزرق</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>نوع LED RGB</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>كاثود مشترك</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>أنود مشترك</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>عرض قيم RGB</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>عشري</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>تعطيل سطوع LED</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1 (أحمر)</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2 (أخضر)</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3 (أزرق)</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>موضع P1</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>موضع P2</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>موضع P3</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>قيمة الأحمر</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>قيمة الأخضر</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>قيمة الأزرق</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>المفتاح S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>LED RGB</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>مفتوح</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>LED RGB بأنود مشترك</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>LED RGB بكاثود مشترك</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>حول &quot;Zarnov&quot;</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>محاكاة إلكترونية: Quorvel البسيط.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1، الموضع %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <translation>الاستخدام: zarnov (بلا خيارات؛ يقرأ power_supply.jpg و power_supply2.jpg و help.txt من المجلد الحالي)</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rosa intenso</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>rosa fuerte</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>púrpura</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>violeta oscuro</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>índigo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>naranja oscuro</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation>rojo anaranjado</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>dorado</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarillo claro</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>caqui</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>caqui oscuro</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <translation>verde amarillo</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>lima</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>amarillo verdoso</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cian claro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul oscuro</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>marrón claro</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>granate</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plateado</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <translation>El archivo «%1» no es una imagen JPEG legible: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <translation>El archivo «%1» supera el límite de %2 para una imagen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <translation>no contiene datos JPEG</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <translation>los datos JPEG no se pueden decodificar</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <translation>declara %1 x %2 píxeles, más de %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <translation>los datos están truncados</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <translation>El archivo «%1» supera el límite de %2 para un archivo de texto</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <translation>El archivo «%1» supera el límite de %2 líneas para un archivo de texto</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <translation>El archivo «%1» tiene una línea más larga que el límite de %2 caracteres para un archivo de texto: línea %3</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <translation> LED apagado </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <translation>LED apagado</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <translation> Color del LED = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rojo %1, verde %2, azul %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <translation>rojo %1, verde %2, azul %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <translation>Electrónica:</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <translation>Simulación sencilla de un circuito de mezcla de colores con un LED RGB de ánodo común o de cátodo común.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <translation>Versión 1.0, un simulador para el aula: la mezcla de colores con un LED RGB.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>Restablecer todo: apagado</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>Restablecer todo: encendido</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>Restablecer en rojo</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>Restablecer en verde</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>Restablecer en azul</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>Tipo de LED RGB</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>Cátodo común</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>Ánodo común</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>Mostrar los valores RGB</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>Desactivar el brillo del LED</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1 (rojo)</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2 (verde)</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3 (azul)</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>Posición de P1</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>Posición de P2</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>Posición de P3</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor del rojo</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor del verde</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor del azul</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>Interruptor S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>LED RGB</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>LED RGB de ánodo común</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>LED RGB de cátodo común</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>Acerca de «Zarnov»</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>Simulación electrónica: Quorvel sencillo.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, posición %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <translation>Uso: zarnov (sin opciones; lee power_supply.jpg, power_supply2.jpg y help.txt de la carpeta actual)</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <translation>zarnov necesita una pantalla gráfica (X11 o Wayland) para mostrar su ventana.</translation>
+    </message>
+</context>
+</TS>

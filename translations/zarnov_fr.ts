@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rose vif</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>rose foncé</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>pourpre</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>violet foncé</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>orange foncé</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation>rouge orangé</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>jaune clair</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>kaki foncé</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <translation>vert-jaune</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>jaune-vert</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu sarcelle</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>cyan clair</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>bleu foncé</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>brun clair</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brun</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <translation>Le fichier « %1 » n’est pas une image JPEG lisible : %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour une image</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <translation>il ne contient pas de données JPEG</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <translation>les données JPEG ne peuvent pas être décodées</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <translation>il annonce %1 x %2 pixels, plus que %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <translation>les données sont tronquées</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour un fichier texte</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <translation>Le fichier « %1 » dépasse la limite de %2 lignes pour un fichier texte</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <translation>Le fichier « %1 » a une ligne plus longue que la limite de %2 caractères pour un fichier texte : ligne %3</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <translation> LED éteinte </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <translation>LED éteinte</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <translation> Couleur de la LED = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>rouge %1, vert %2, bleu %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <translation>rouge %1, vert %2, bleu %3 : %4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <translation>Électronique :</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED RVB à anode commune ou à cathode commune.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <translation>Version 1.0, un simulateur pour la classe : le mélange des couleurs avec une LED RVB.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>Tout réinitialiser : éteint</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>Tout réinitialiser : allumé</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>Réinitialiser en rouge</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>Réinitialiser en vert</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>Réinitialiser en bleu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>Type de LED RVB</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>Cathode commune</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>Anode commune</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>Affichage des valeurs RVB</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>Désactiver la luminosité de la LED</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1 (rouge)</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2 (vert)</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3 (bleu)</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>Position de P1</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>Position de P2</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>Position de P3</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valeur du rouge</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valeur du bleu</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>Interrupteur S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>LED RVB</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermé</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>LED RVB à anode commune</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>LED RVB à cathode commune</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>À propos de « Zarnov »</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>Simulation électronique : Quorvel simple.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, position %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <translation>Utilisation : zarnov (sans option ; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
+    </message>
+</context>
+</TS>

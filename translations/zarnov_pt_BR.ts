@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>rosa-choque</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>rosa-escuro</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>violeta-escuro</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>índigo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>vermelho-escuro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>laranja-escuro</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation>vermelho-alaranjado</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>dourado</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>amarelo-claro</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>cáqui</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>cáqui-escuro</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <translation>verde-amarelo</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>verde-limão</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde-claro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>amarelo-esverdeado</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde-azulado</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>ciano-claro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul-claro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>azul-escuro</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>marrom-claro</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordô</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>bege</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>cinza-claro</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>prateado</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>cinza-escuro</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <translation>O arquivo &quot;%1&quot; não é uma imagem JPEG legível: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para uma imagem</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <translation>ele não contém dados JPEG</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <translation>os dados JPEG não podem ser decodificados</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <translation>ele declara %1 x %2 pixels, mais que %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <translation>os dados estão truncados</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <translation>O arquivo &quot;%1&quot; tem mais linhas que o limite de %2 para um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <translation>O arquivo &quot;%1&quot; tem uma linha mais longa que o limite de %2 caracteres para um arquivo de texto: linha %3</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <translation> LED desligado </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <translation>LED desligado</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <translation> Cor do LED = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>vermelho %1, verde %2, azul %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <translation>vermelho %1, verde %2, azul %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erro inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ajuda</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <translation>Eletrônica:</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <translation>Simulação simples de um circuito de mistura de cores com um LED RGB de anodo comum ou de catodo comum.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <translation>Versão 1.0, um simulador para a sala de aula: a mistura de cores com um LED RGB.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulação</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>Redefinir tudo: desligado</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>Redefinir tudo: ligado</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>Redefinir para vermelho</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>Redefinir para verde</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>Redefinir para azul</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>Tipo de LED RGB</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>Catodo comum</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>Anodo comum</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>Exibição dos valores RGB</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>Desativar o brilho do LED</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1 (vermelho)</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2 (verde)</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3 (azul)</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>Posição de P1</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>Posição de P2</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>Posição de P3</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Valor do vermelho</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Valor do verde</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Valor do azul</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>Interruptor S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>LED RGB</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fechado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aberto</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>LED RGB de anodo comum</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>LED RGB de catodo comum</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>Sobre o &quot;Zarnov&quot;</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>Simulação eletrônica: Quorvel simples.</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, posição %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <translation>Uso: zarnov (sem opções; lê power_supply.jpg, power_supply2.jpg e help.txt da pasta atual)</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <translation>O zarnov precisa de uma tela gráfica (X11 ou Wayland) para mostrar sua janela.</translation>
+    </message>
+</context>
+</TS>

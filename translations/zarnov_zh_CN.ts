@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <translation>粉红色</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <translation>亮粉红色</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <translation>深粉红色</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation>紫罗兰色</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>品红色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <translation>深紫罗兰色</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <translation>靛蓝色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>深红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <translation>深橙色</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation>橙红色</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>金色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <translation>浅黄色</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <translation>卡其色</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <translation>深卡其色</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <translation>绿黄色</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>酸橙绿</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>浅绿色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>深绿色</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <translation>浅青色</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>浅蓝色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>茶色</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <translation>米色</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <translation>浅灰色</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <translation>深灰色</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>无法读取文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <translation>文件“%1”不是可读的 JPEG 图片：%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <translation>文件“%1”超过了图片的大小上限 %2</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <translation>其中没有 JPEG 数据</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <translation>无法解码 JPEG 数据</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <translation>它声明了 %1 x %2 像素，超过了 %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <translation>数据不完整</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <translation>文件“%1”超过了文本文件的大小上限 %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <translation>文件“%1”的行数超过了文本文件的上限 %2 行</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <translation>文件“%1”中有一行超过了文本文件的上限 %2 个字符：第 %3 行</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <translation> LED 已熄灭 </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <translation>LED 熄灭</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <translation> LED 颜色 = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>红 %1，绿 %2，蓝 %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <translation>红 %1，绿 %2，蓝 %3：%4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>帮助文本</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <translation>电子学：</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <translation>一个简单的混色电路仿真，使用共阳极或共阴极 RGB LED。</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <translation>版本 1.0，一款课堂用模拟器：用 RGB LED 混合颜色。</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>仿真</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>全部复位：关</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>全部复位：开</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>复位为红色</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>复位为绿色</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>复位为蓝色</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>RGB LED 类型</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>共阴极</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>共阳极</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>RGB 值显示方式</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>十进制</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>禁用 LED 亮度</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1（红）</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2（绿）</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3（蓝）</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>P1 位置</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>P2 位置</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>P3 位置</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色值</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>开关 S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>RGB LED</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>闭合</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>共阳极 RGB LED</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>共阴极 RGB LED</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>关于“Zarnov”</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>电子仿真：简易 Quorvel。</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1，位置 %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <translation>用法：zarnov（没有选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <translation>zarnov 需要图形显示（X11 或 Wayland）才能显示窗口。</translation>
+    </message>
+</context>
+</TS>
