@@ -168,7 +168,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>تعذّر فتح الملف &quot;%1&quot;: %2</translation>
+        <translation>تعذّر فتح الملف «%1»: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>تعذّرت قراءة الملف &quot;%1&quot;: %2</translation>
+        <translation>تعذّرت قراءة الملف «%1»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>الملف &quot;%1&quot; ليس صورة JPEG قابلة للقراءة: %2</translation>
+        <translation>الملف «%1» ليس صورة JPEG قابلة للقراءة: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للصورة وهو %2</translation>
+        <translation>الملف «%1» أكبر من الحد المسموح به للصورة وهو %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -216,30 +216,30 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation>الملف &quot;%1&quot; أكبر من الحد المسموح به للملف النصي وهو %2</translation>
+        <translation>الملف «%1» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation>الملف &quot;%1&quot; فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
+        <translation>الملف «%1» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>في الملف &quot;%1&quot; سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
+        <translation>في الملف «%1» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation> LED مطفأ </translation>
+        <translation> الـLED مطفأ </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation>LED مطفأ</translation>
+        <translation>الـLED مطفأ</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
-        <translation> لون LED = %1 </translation>
+        <translation> لون الـLED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام LED RGB بأنود مشترك أو بكاثود مشترك.</translation>
+        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام RGB LED بمصعد مشترك أو بمهبط مشترك.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام LED RGB.</translation>
+        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام RGB LED.</translation>
     </message>
 </context>
 <context>
@@ -305,27 +305,27 @@
     </message>
     <message>
         <source>Simulation</source>
-        <translation>المحاكاة</translation>
+        <translation>محاكاة</translation>
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>إعادة ضبط الكل: إطفاء</translation>
+        <translation>إطفاء الكل</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>إعادة ضبط الكل: تشغيل</translation>
+        <translation>إضاءة الكل</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>إعادة الضبط إلى الأحمر</translation>
+        <translation>الأحمر فقط</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>إعادة الضبط إلى الأخضر</translation>
+        <translation>الأخضر فقط</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>إعادة الضبط إلى الأزرق</translation>
+        <translation>الأزرق فقط</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -337,15 +337,15 @@
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation>نوع LED RGB</translation>
+        <translation>نوع RGB LED</translation>
     </message>
     <message>
         <source>Common cathode</source>
-        <translation>كاثود مشترك</translation>
+        <translation>مهبط مشترك</translation>
     </message>
     <message>
         <source>Common anode</source>
-        <translation>أنود مشترك</translation>
+        <translation>مصعد مشترك</translation>
     </message>
     <message>
         <source>RGB values display</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation>تعطيل سطوع LED</translation>
+        <translation>تعطيل سطوع الـLED</translation>
     </message>
     <message>
         <source>Language</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>RGB LED</source>
-        <translation>LED RGB</translation>
+        <translation>RGB LED</translation>
     </message>
     <message>
         <source>closed</source>
@@ -429,15 +429,15 @@
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation>LED RGB بأنود مشترك</translation>
+        <translation>RGB LED بمصعد مشترك</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation>LED RGB بكاثود مشترك</translation>
+        <translation>RGB LED بمهبط مشترك</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation>حول &quot;Zarnov&quot;</translation>
+        <translation>حول «Zarnov»</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>deep pink</source>
-        <translation>Tiefpink</translation>
+        <translation>Dunkelpink</translation>
     </message>
     <message>
         <source>violet</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation>Die Datei „%1“ ist größer als die Grenze von %2 für ein Bild</translation>
+        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für ein Bild</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation>Die Datei „%1“ ist größer als die Grenze von %2 für eine Textdatei</translation>
+        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für eine Textdatei</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation>Die Datei „%1“ hat mehr Zeilen als die Grenze von %2 für eine Textdatei</translation>
+        <translation>Die Datei „%1“ hat mehr als die für eine Textdatei erlaubten %2 Zeilen</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>Die Datei „%1“ hat eine Zeile, die länger ist als die Grenze von %2 Zeichen für eine Textdatei: Zeile %3</translation>
+        <translation>Die Datei „%1“ hat eine Zeile mit mehr als den für eine Textdatei erlaubten %2 Zeichen: Zeile %3</translation>
     </message>
 </context>
 <context>
@@ -309,23 +309,23 @@
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>Alle zurücksetzen: aus</translation>
+        <translation>Alle aus</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>Alle zurücksetzen: an</translation>
+        <translation>Alle an</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>Zurücksetzen auf Rot</translation>
+        <translation>Nur Rot</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>Zurücksetzen auf Grün</translation>
+        <translation>Nur Grün</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>Zurücksetzen auf Blau</translation>
+        <translation>Nur Blau</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>RGB LED type</source>
-        <translation>Typ der RGB-LED</translation>
+        <translation>RGB-LED-Typ</translation>
     </message>
     <message>
         <source>Common cathode</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation>LED-Helligkeit ausschalten</translation>
+        <translation>LED-Helligkeit deaktivieren</translation>
     </message>
     <message>
         <source>Language</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Über Zarnov</translation>
     </message>
     <message>
         <source>P1 (red)</source>

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>green-yellow</source>
-        <translation>verde amarillo</translation>
+        <translation>verde amarillento</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation>lima</translation>
+        <translation>verde lima</translation>
     </message>
     <message>
         <source>light green</source>
@@ -309,23 +309,23 @@
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>Restablecer todo: apagado</translation>
+        <translation>Apagar todo</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>Restablecer todo: encendido</translation>
+        <translation>Encender todo</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>Restablecer en rojo</translation>
+        <translation>Solo rojo</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>Restablecer en verde</translation>
+        <translation>Solo verde</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>Restablecer en azul</translation>
+        <translation>Solo azul</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>RGB values display</source>
-        <translation>Mostrar los valores RGB</translation>
+        <translation>Mostrar valores RGB</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation>Desactivar el brillo del LED</translation>
+        <translation>Desactivar brillo del LED</translation>
     </message>
     <message>
         <source>Language</source>

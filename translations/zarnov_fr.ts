@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>gold</source>
-        <translation>or</translation>
+        <translation>doré</translation>
     </message>
     <message>
         <source>yellow</source>
@@ -125,11 +125,11 @@
     </message>
     <message>
         <source>tan</source>
-        <translation>brun clair</translation>
+        <translation>marron clair</translation>
     </message>
     <message>
         <source>brown</source>
-        <translation>brun</translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>maroon</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>silver</source>
-        <translation>argent</translation>
+        <translation>argenté</translation>
     </message>
     <message>
         <source>dark gray</source>
@@ -168,7 +168,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>Le fichier « %1 » n’est pas une image JPEG lisible : %2</translation>
+        <translation>Le fichier « %1 » n’est pas une image JPEG lisible : %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 pour une image</translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour une image</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 pour un fichier texte</translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 lignes pour un fichier texte</translation>
+        <translation>Le fichier « %1 » dépasse la limite de %2 lignes pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>Le fichier « %1 » a une ligne plus longue que la limite de %2 caractères pour un fichier texte : ligne %3</translation>
+        <translation>Le fichier « %1 » a une ligne plus longue que la limite de %2 caractères pour un fichier texte : ligne %3</translation>
     </message>
 </context>
 <context>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation>rouge %1, vert %2, bleu %3 : %4</translation>
+        <translation>rouge %1, vert %2, bleu %3 : %4</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Electronics:</source>
-        <translation>Électronique :</translation>
+        <translation>Électronique :</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>Version 1.0, un simulateur pour la classe : le mélange des couleurs avec une LED RVB.</translation>
+        <translation>Version 1.0, un simulateur pour la classe : le mélange des couleurs avec une LED RVB.</translation>
     </message>
 </context>
 <context>
@@ -309,23 +309,23 @@
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>Tout réinitialiser : éteint</translation>
+        <translation>Tout éteindre</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>Tout réinitialiser : allumé</translation>
+        <translation>Tout allumer</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>Réinitialiser en rouge</translation>
+        <translation>Rouge seul</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>Réinitialiser en vert</translation>
+        <translation>Vert seul</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>Réinitialiser en bleu</translation>
+        <translation>Bleu seul</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -437,11 +437,11 @@
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation>À propos de « Zarnov »</translation>
+        <translation>À propos de « Zarnov »</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique : Quorvel simple.</translation>
+        <translation>Simulation électronique : Quorvel simple.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -457,7 +457,7 @@
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation>Utilisation : zarnov (sans option ; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
+        <translation>Utilisation : zarnov (sans option ; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>green-yellow</source>
-        <translation>verde-amarelo</translation>
+        <translation>verde-amarelado</translation>
     </message>
     <message>
         <source>lime</source>
@@ -231,11 +231,11 @@
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
-        <translation> LED desligado </translation>
+        <translation> LED apagado </translation>
     </message>
     <message>
         <source>LED off</source>
-        <translation>LED desligado</translation>
+        <translation>LED apagado</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
@@ -309,23 +309,23 @@
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>Redefinir tudo: desligado</translation>
+        <translation>Apagar tudo</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>Redefinir tudo: ligado</translation>
+        <translation>Acender tudo</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>Redefinir para vermelho</translation>
+        <translation>Só vermelho</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>Redefinir para verde</translation>
+        <translation>Só verde</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>Redefinir para azul</translation>
+        <translation>Só azul</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <translation>Desativar o brilho do LED</translation>
+        <translation>Desativar brilho do LED</translation>
     </message>
     <message>
         <source>Language</source>

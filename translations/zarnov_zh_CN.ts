@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation>它声明了 %1 x %2 像素，超过了 %3 x %3</translation>
+        <translation>它标明的尺寸为 %1 x %2 像素，超过了 %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>版本 1.0，一款课堂用模拟器：用 RGB LED 混合颜色。</translation>
+        <translation>版本 1.0，一款用于课堂的 RGB LED 混色仿真器。</translation>
     </message>
 </context>
 <context>
@@ -309,23 +309,23 @@
     </message>
     <message>
         <source>Reset all off</source>
-        <translation>全部复位：关</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Reset all on</source>
-        <translation>全部复位：开</translation>
+        <translation>全部打开</translation>
     </message>
     <message>
         <source>Reset red</source>
-        <translation>复位为红色</translation>
+        <translation>仅红色</translation>
     </message>
     <message>
         <source>Reset green</source>
-        <translation>复位为绿色</translation>
+        <translation>仅绿色</translation>
     </message>
     <message>
         <source>Reset blue</source>
-        <translation>复位为蓝色</translation>
+        <translation>仅蓝色</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>RGB values display</source>
-        <translation>RGB 值显示方式</translation>
+        <translation>RGB 数值显示</translation>
     </message>
     <message>
         <source>Decimal</source>
