@@ -434,7 +434,8 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
     QVERIFY(french->isChecked());
     QCOMPARE(w.mOptionsLedAnode->text(), QStringLiteral("Anode commune"));
     QCOMPARE(w.laLed->text(), QStringLiteral("LED RVB \u00e0 anode commune"));
-    QCOMPARE(w.imSwitch->accessibleDescription(), QStringLiteral("ferm\u00e9"));
+    QCOMPARE(w.imSwitch->accessibleDescription(),
+        QStringLiteral("ferm\u00e9, rouge 76, vert 0, bleu 255"));
     QCOMPARE(fHelp->btClose->text(), QStringLiteral("Fermer"));
     QCOMPARE(fHelp->Memo1->toPlainText(), QStringLiteral("Aide en fran\u00e7ais"));
     QCOMPARE(circuit(), before);
