@@ -3,6 +3,7 @@
 
 #include "app/desktopidentity.h"
 #include "app/messages.h"
+#include "app/screenfit.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
 
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QMetaObject>
+#include <QScreen>
 
 #include <thread>
 
@@ -60,9 +62,14 @@ ZarnovWindows startZarnov()
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
+    // Where the screen's free area is smaller than the window, the whole program shrinks to fit.
+    const QScreen* screen = windows.main->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    windows.main->fitScreen(available);
     new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
+    keepWindowInside(windows.help.get(), available);
     // The keyboard goes back to the circuit when the help closes, with or without a window
     // manager to hand it over.
     TfZarnov* main = windows.main.get();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "messages.h"
 
+#include "app/designpixels.h"
 #include "app/logging.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
         = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // The box grows and shrinks with the windows, as at a higher desktop scale.
+    if (designZoom() != 1.0)
+        box->setFont(zoomedFont(box->font()));
     if (!message.informativeText.isEmpty()) {
         box->setInformativeText(message.informativeText);
         // The box guesses the format of this text on its own; a folder named like a tag must

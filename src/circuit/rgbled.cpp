@@ -47,7 +47,7 @@ TfZarnov::TfZarnov(QWidget* parent)
     setControlTexts();
 
     move(dp(259), dp(58));
-    resize(dp(1212), dp(815) + menuBar()->sizeHint().height());
+    resize(designWindowSize());
 
     guarded([this] { FormCreate(); });
 }
@@ -56,6 +56,8 @@ TfZarnov::~TfZarnov()
 {
     if (fZarnov == this)
         fZarnov = nullptr;
+    // The zoom lives as long as the window: the next one starts at its design size.
+    setDesignZoom(1.0);
 }
 
 QAction* TfZarnov::createMenuItem(const char* name, const QString& caption,
@@ -87,6 +89,8 @@ void TfZarnov::createActions()
         &TfZarnov::mSimulationResetGreenClick);
     mSimulationResetBlue = createMenuItem(
         "mSimulationResetBlue", QStringLiteral("Reset blue"), &TfZarnov::mSimulationResetBlueClick);
+    mSimulationCopyPicture = createMenuItem("mSimulationCopyPicture", tr("Copy circuit picture"),
+        &TfZarnov::mSimulationCopyPictureClick);
     mSimulationExit = createMenuItem(
         "mSimulationExit", QStringLiteral("Exit"), &TfZarnov::mSimulationExitClick);
 
@@ -100,6 +104,12 @@ void TfZarnov::createActions()
         &TfZarnov::mOptionsRGBHexClick, true, false);
     mOptionsNoBrightness = createMenuItem("mOptionsNoBrightness",
         QStringLiteral("Disable LED brightness"), &TfZarnov::mOptionsNoBrightnessClick, true, true);
+    mOptionsZoomIn
+        = createMenuItem("mOptionsZoomIn", tr("Zoom in"), &TfZarnov::mOptionsZoomInClick);
+    mOptionsZoomOut
+        = createMenuItem("mOptionsZoomOut", tr("Zoom out"), &TfZarnov::mOptionsZoomOutClick);
+    mOptionsZoomActual = createMenuItem(
+        "mOptionsZoomActual", tr("Actual size"), &TfZarnov::mOptionsZoomActualClick);
 
     mHelpHelp = createMenuItem("mHelpHelp", QStringLiteral("Help"), &TfZarnov::mHelpHelpClick);
     mHelpAbout = createMenuItem("mHelpAbout", QStringLiteral("About"), &TfZarnov::mHelpAboutClick);
@@ -110,6 +120,15 @@ void TfZarnov::createActions()
     mSimulationExit->setShortcuts(
         quitKeys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : quitKeys);
     mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // Ctrl+C stays with the value boxes, which copy their own text with it.
+    mSimulationCopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // Ctrl+= as well: on many keyboards + takes Shift, and a teacher presses the key without it.
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!zoomInKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    mOptionsZoomIn->setShortcuts(zoomInKeys);
+    mOptionsZoomOut->setShortcuts(QKeySequence::ZoomOut);
+    mOptionsZoomActual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void TfZarnov::createMenus()
@@ -120,7 +139,11 @@ void TfZarnov::createMenus()
     mSimulation = mMenu->addMenu(QStringLiteral("Simulation"));
     mSimulation->setObjectName(QStringLiteral("mSimulation"));
     mSimulation->addActions({ mSimulationResetAllOff, mSimulationResetAllOn, mSimulationResetRed,
-        mSimulationResetGreen, mSimulationResetBlue, mSimulationExit });
+        mSimulationResetGreen, mSimulationResetBlue });
+    mSimulation->addSeparator();
+    mSimulation->addAction(mSimulationCopyPicture);
+    mSimulation->addSeparator();
+    mSimulation->addAction(mSimulationExit);
 
     mOptions = mMenu->addMenu(QStringLiteral("Options"));
     mOptions->setObjectName(QStringLiteral("mOptions"));
@@ -131,6 +154,8 @@ void TfZarnov::createMenus()
     mOptionsRGB->setObjectName(QStringLiteral("mOptionsRGB"));
     mOptionsRGB->addActions({ mOptionsRGBDec, mOptionsRGBHex });
     mOptions->addAction(mOptionsNoBrightness);
+    mOptions->addSeparator();
+    mOptions->addActions({ mOptionsZoomIn, mOptionsZoomOut, mOptionsZoomActual });
 
     mHelp = mMenu->addMenu(QStringLiteral("Help"));
     mHelp->setObjectName(QStringLiteral("mHelp"));

@@ -5,8 +5,10 @@
 
 #include "colour/colourmodel.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -47,12 +49,16 @@ public:
     QAction* mSimulationResetRed = nullptr;
     QAction* mSimulationResetGreen = nullptr;
     QAction* mSimulationResetBlue = nullptr;
+    QAction* mSimulationCopyPicture = nullptr;
     QAction* mSimulationExit = nullptr;
     QAction* mOptionsLedCathode = nullptr;
     QAction* mOptionsLedAnode = nullptr;
     QAction* mOptionsRGBDec = nullptr;
     QAction* mOptionsRGBHex = nullptr;
     QAction* mOptionsNoBrightness = nullptr;
+    QAction* mOptionsZoomIn = nullptr;
+    QAction* mOptionsZoomOut = nullptr;
+    QAction* mOptionsZoomActual = nullptr;
     QAction* mHelpHelp = nullptr;
     QAction* mHelpAbout = nullptr;
 
@@ -98,12 +104,16 @@ public:
     void mSimulationResetRedClick();
     void mSimulationResetGreenClick();
     void mSimulationResetBlueClick();
+    void mSimulationCopyPictureClick();
     void mSimulationExitClick();
     void mOptionsLedCathodeClick();
     void mOptionsLedAnodeClick();
     void mOptionsRGBDecClick();
     void mOptionsRGBHexClick();
     void mOptionsNoBrightnessClick();
+    void mOptionsZoomInClick();
+    void mOptionsZoomOutClick();
+    void mOptionsZoomActualClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -117,6 +127,19 @@ public:
     void focusPot(QSlider* pot);
     // Opens the menu bar on its first menu, for the keyboard.
     void openMenuBar();
+
+    // At start: shrinks the design scale where the window would not fit the area at the size it
+    // has now, never below the readable floor, and places the windows inside the area. The zoom
+    // it leaves is the one "Actual size" returns to.
+    void fitScreen(const QRect& available);
+    // The whole window, the help window and the boxes at a new zoom, the circuit as it was.
+    void zoomTo(qreal zoom);
+    qreal startZoom() const { return m_startZoom; }
+    // The zoom range the window's screen allows now.
+    qreal lowestZoom() const;
+    qreal highestZoom() const;
+    // The board as it stands, `ratio` device pixels to a logical pixel, on white.
+    QImage circuitPicture(qreal ratio) const;
 
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;
@@ -146,6 +169,14 @@ private:
     void connectControls();
     // The keys of the circuit window and the order of Tab; defined with the keyboard code.
     void createKeys();
+    // Every board control at its table place and font for the current design scale, with the
+    // texts it shows now; defined beside the table.
+    void layOutControls();
+    void setControlFonts();
+    // Everything sized by the design scale, again after the scale changed.
+    void applyDesignScale();
+    QSize designWindowSize() const;
+    void updateZoomActions();
     void menusClosed();
 
     QWidget* m_board = nullptr;
@@ -162,6 +193,7 @@ private:
     bool m_switchNews = false;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
+    qreal m_startZoom = 1;
 };
 
 extern TfZarnov* fZarnov;
@@ -170,5 +202,9 @@ extern TfZarnov* fZarnov;
 Qt::BrushStyle toQtBrush(TBrushStyle style);
 
 void OperateSwitch(TSwitch& sw, const QString& action);
+// Puts the switch's parts where its state has them, at the current design scale.
+void PlaceSwitch(const TSwitch& sw);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
 void ResetCircuit(const QString& ledType, const QString& preset);
+// The driver stages' picture of the LED type, read from its file at the size the stages have.
+void ShowSupplyPictures(const QString& ledType);

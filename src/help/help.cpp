@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 
 TfHelp* fHelp = nullptr;
@@ -50,12 +51,8 @@ TfHelp::TfHelp(QWidget* parent)
     // Only the circuit window keeps the program alive; closing it ends the program even while
     // this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont base = font();
-    base.setPixelSize(dp(18));
-    setFont(base);
-
     move(dp(308), dp(171));
-    resize(dp(997), dp(546));
+    applyDesignScale();
 
     guarded([this] { FormCreate(); });
 }
@@ -88,15 +85,12 @@ void TfHelp::createControls()
 {
     btClose = new QPushButton(QStringLiteral("Close"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(dpRect(894, 510, 94, 31));
     connect(btClose, &QPushButton::clicked, this, [this] { guarded([this] { btCloseClick(); }); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { guarded([this] { btCloseClick(); }); });
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(dpRect(8, 10, 980, 490));
-    Memo1->setFont(memoFont());
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -106,6 +100,30 @@ void TfHelp::createControls()
     Memo1->setFocus();
     Memo1->setAccessibleName(QStringLiteral("Help text"));
     Memo1->setPlainText(m_text);
+    layOutControls();
+}
+
+void TfHelp::applyDesignScale()
+{
+    QFont base = font();
+    base.setPixelSize(dp(18));
+    setFont(base);
+    resize(dp(997), dp(546));
+    if (!Memo1)
+        return;
+    // The text wraps at a width that grows with its font, so its lines stay the same and the
+    // first line shown can stay too.
+    QScrollBar* scroll = Memo1->verticalScrollBar();
+    const int top = scroll->value();
+    layOutControls();
+    scroll->setValue(top);
+}
+
+void TfHelp::layOutControls()
+{
+    btClose->setGeometry(dpRect(894, 510, 94, 31));
+    Memo1->setGeometry(dpRect(8, 10, 980, 490));
+    Memo1->setFont(memoFont());
 }
 
 void TfHelp::btCloseClick() { close(); }

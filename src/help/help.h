@@ -24,6 +24,8 @@ public:
     void btCloseClick();
 
     void setVisible(bool visible) override;
+    // Sizes, places and fonts again after the design scale changed, at the same place in the text.
+    void applyDesignScale();
 
 signals:
     // However the window was closed: its Close button, Escape or the title bar.
@@ -34,6 +36,7 @@ protected:
 
 private:
     void createControls();
+    void layOutControls();
 
     QString m_text; // what Memo1 shows, read at creation
 };
