@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/designpixels.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
 #include "app/screenfit.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
 
@@ -59,12 +61,14 @@ ZarnovWindows startZarnov()
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
     setDesktopIdentity();
+    // Where the screen's free area is smaller than the window, the whole program shrinks to
+    // fit: built at the size guessed, then measured and made smaller still if need be.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    setDesignZoom(TfZarnov::guessStartZoom(available));
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
-    // Where the screen's free area is smaller than the window, the whole program shrinks to fit.
-    const QScreen* screen = windows.main->screen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
     windows.main->fitScreen(available);
     new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();

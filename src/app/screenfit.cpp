@@ -3,6 +3,7 @@
 
 #include "app/designpixels.h"
 
+#include <QApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -68,8 +69,13 @@ QSize windowFrameExtra(const QWidget* window)
 {
     if (window->isVisible() && window->frameGeometry() != window->geometry())
         return window->frameGeometry().size() - window->geometry().size();
+    return guessedFrameExtra();
+}
+
+QSize guessedFrameExtra()
+{
     const int border = 4;
-    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return QSize(2 * border, title + 2 * border);
 }
 

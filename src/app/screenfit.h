@@ -38,8 +38,9 @@ qreal nextZoom(qreal current, int direction, qreal start, qreal lowest, qreal hi
 // to the area's top-left corner where it is larger than the area.
 QPoint placeInside(const QRect& frame, const QRect& available);
 
-// What the window manager adds around a window; before the window is shown, a title bar and
-// thin borders as most of them draw.
+// What the window manager adds around a window; before the window is shown, the guess.
 QSize windowFrameExtra(const QWidget* window);
+// A title bar and thin borders, as most window managers draw them.
+QSize guessedFrameExtra();
 // Moves a top-level window, frame and all, just enough to lie inside the area.
 void keepWindowInside(QWidget* window, const QRect& available);

@@ -38,6 +38,8 @@ TfZarnov::TfZarnov(QWidget* parent)
 
     createActions();
     createMenus();
+    if (designZoom() != 1.0)
+        zoomMenus();
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     createControls();

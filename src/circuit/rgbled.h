@@ -132,6 +132,8 @@ public:
     // has now, never below the readable floor, and places the windows inside the area. The zoom
     // it leaves is the one "Actual size" returns to.
     void fitScreen(const QRect& available);
+    // The zoom to build the window at for an area, before there is a window to measure.
+    static qreal guessStartZoom(const QRect& available);
     // The whole window, the help window and the boxes at a new zoom, the circuit as it was.
     void zoomTo(qreal zoom);
     qreal startZoom() const { return m_startZoom; }
@@ -175,6 +177,7 @@ private:
     void setControlFonts();
     // Everything sized by the design scale, again after the scale changed.
     void applyDesignScale();
+    void zoomMenus();
     QSize designWindowSize() const;
     void updateZoomActions();
     void menusClosed();

@@ -45,11 +45,24 @@ QFont menuFont(const char* className)
     return designZoom() == 1.0 ? QFont() : zoomedFont(QApplication::font(className));
 }
 
+// The board's size in design pixels.
+constexpr int BoardWidth = 1212;
+constexpr int BoardHeight = 815;
+
 } // namespace
 
 QSize TfZarnov::designWindowSize() const
 {
-    return QSize(dp(1212), dp(815) + menuBar()->sizeHint().height());
+    return QSize(dp(BoardWidth), dp(BoardHeight) + menuBar()->sizeHint().height());
+}
+
+qreal TfZarnov::guessStartZoom(const QRect& available)
+{
+    // The menu bar as tall as a line of the board's text with some room around it.
+    const int menuBar = 30;
+    const QSize scaled = (QSizeF(BoardWidth, BoardHeight + menuBar) * densityScale()).toSize();
+    const qreal fit = fittingZoom({ scaled, guessedFrameExtra() }, available);
+    return std::clamp(fit, readableZoom(smallestBoardText()), 1.0);
 }
 
 qreal TfZarnov::lowestZoom() const { return readableZoom(smallestBoardText()); }
@@ -98,12 +111,17 @@ void TfZarnov::zoomTo(qreal zoom)
     m_announcer->announce(tr("Zoom %1 %").arg(qRound(zoom * 100)));
 }
 
-void TfZarnov::applyDesignScale()
+void TfZarnov::zoomMenus()
 {
     menuBar()->setFont(menuFont("QMenuBar"));
     // Menus are windows of their own and take no font from the bar.
     for (QMenu* menu : { mSimulation, mOptions, mOptionsLed, mOptionsRGB, mHelp })
         menu->setFont(menuFont("QMenu"));
+}
+
+void TfZarnov::applyDesignScale()
+{
+    zoomMenus();
     layOutControls();
     resize(designWindowSize());
     // A file's picture was decoded at the size it had; it is read again at the new one.

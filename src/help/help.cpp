@@ -11,17 +11,28 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 TfHelp* fHelp = nullptr;
 
 namespace {
 
-QFont memoFont()
+// The help text's lines fit the box at the design size. The box's frame and scroll bar keep
+// their size at every zoom, so the room for the text changes faster than the box: the font
+// follows that room, and never rounds up, lest the lines wrap.
+QFont memoFont(int fixedWidth)
 {
     QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(dp(17));
+    const int atDesignSize = qRound(17 * densityScale());
+    const qreal roomAtDesignSize = qRound(980 * densityScale()) - fixedWidth;
+    const qreal room = dp(980) - fixedWidth;
+    const qreal share = std::min(designZoom(), room / roomAtDesignSize);
+    font.setPixelSize(std::max(1, int(std::floor(atDesignSize * share + 1e-6))));
     return font;
 }
 
@@ -123,7 +134,10 @@ void TfHelp::layOutControls()
 {
     btClose->setGeometry(dpRect(894, 510, 94, 31));
     Memo1->setGeometry(dpRect(8, 10, 980, 490));
-    Memo1->setFont(memoFont());
+    const int fixedWidth = 2 * Memo1->frameWidth()
+        + Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1)
+        + 2 * qRound(Memo1->document()->documentMargin());
+    Memo1->setFont(memoFont(fixedWidth));
 }
 
 void TfHelp::btCloseClick() { close(); }
