@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSlider;
+class QStyle;
 class PictureWidget;
 class ShapeWidget;
 
@@ -197,6 +198,7 @@ private:
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
     qreal m_startZoom = 1;
+    QStyle* m_potStyle = nullptr;
 };
 
 extern TfZarnov* fZarnov;

@@ -9,10 +9,13 @@
 #include "colour/colourmodel.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+
+#include <algorithm>
 
 using K = BoardKind;
 
@@ -267,6 +270,16 @@ QPalette paperPalette()
     return paper;
 }
 
+int boardSmallestText()
+{
+    int smallest = BoardControls.front().fontHeight;
+    for (const BoardControl& c : BoardControls) {
+        if (isText(c))
+            smallest = std::min(smallest, c.fontHeight);
+    }
+    return smallest;
+}
+
 int boardTop(const char* name)
 {
     for (const BoardControl& c : BoardControls) {
@@ -384,10 +397,13 @@ void TfZarnov::layOutControls()
             label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
             continue;
         }
-        // As wide as its first caption made it, so that the start size comes back exactly.
-        const QString shown = label->text();
-        setCaption(label, QString::fromUtf8(BoardControls[i].content));
-        setCaption(label, shown);
+        // As wide as its first caption made it, so that the start size comes back exactly, and
+        // without setting a text again, which a screen reader would take for news.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = std::max({ label->width(),
+            metrics.horizontalAdvance(QString::fromUtf8(BoardControls[i].content)),
+            metrics.horizontalAdvance(label->text()) });
+        label->resize(width, label->height());
     }
     PlaceSwitch(Switch);
 }

@@ -34,6 +34,9 @@ struct BoardControl {
 constexpr int BoardControlCount = 85;
 extern const std::array<BoardControl, BoardControlCount> BoardControls;
 
+// The design-pixel height of the board's smallest text.
+int boardSmallestText();
+
 // The design-pixel top of the named control in the table; the name must be there.
 int boardTop(const char* name);
 

@@ -7,6 +7,7 @@
 #include "app/screenfit.h"
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
+#include "circuit/potstyle.h"
 #include "circuit/rgbledboard.h"
 #include "help/help.h"
 
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QSlider>
 
 #include <algorithm>
 
@@ -26,17 +28,6 @@ QRect availableArea(const QWidget* window)
 {
     const QScreen* screen = window->screen();
     return screen ? screen->availableGeometry() : QRect();
-}
-
-int smallestBoardText()
-{
-    int smallest = BoardControls.front().fontHeight;
-    for (const BoardControl& c : BoardControls) {
-        if (c.kind == BoardKind::Label || c.kind == BoardKind::StaticText
-            || c.kind == BoardKind::ColourLabel)
-            smallest = std::min(smallest, c.fontHeight);
-    }
-    return smallest;
 }
 
 // The desktop's font for a kind of widget at the zoom; at 100 % none of the program's own.
@@ -62,10 +53,10 @@ qreal TfZarnov::guessStartZoom(const QRect& available)
     const int menuBar = 30;
     const QSize scaled = (QSizeF(BoardWidth, BoardHeight + menuBar) * densityScale()).toSize();
     const qreal fit = fittingZoom({ scaled, guessedFrameExtra() }, available);
-    return std::clamp(fit, readableZoom(smallestBoardText()), 1.0);
+    return std::clamp(fit, readableZoom(boardSmallestText()), 1.0);
 }
 
-qreal TfZarnov::lowestZoom() const { return readableZoom(smallestBoardText()); }
+qreal TfZarnov::lowestZoom() const { return readableZoom(boardSmallestText()); }
 
 qreal TfZarnov::highestZoom() const
 {
@@ -122,6 +113,13 @@ void TfZarnov::zoomMenus()
 void TfZarnov::applyDesignScale()
 {
     zoomMenus();
+    // Made the first time the zoom changes: at the design size the pots keep the desktop's
+    // style, and the start need not pay for another.
+    if (!m_potStyle) {
+        m_potStyle = new PotStyle(this);
+        for (QSlider* pot : { tbPot1, tbPot2, tbPot3 })
+            pot->setStyle(m_potStyle);
+    }
     layOutControls();
     resize(designWindowSize());
     // A file's picture was decoded at the size it had; it is read again at the new one.
