@@ -237,9 +237,9 @@ void TestZoom::circuitKeptAcrossZooms()
         = main()->laLedColor->isVisible() ? main()->laLedColor->text() : QString();
     const QColor led = main()->shLed->brushColor();
 
-    for (const QAction* step : { main()->mOptionsZoomIn, main()->mOptionsZoomIn,
-             main()->mOptionsZoomOut, main()->mOptionsZoomOut, main()->mOptionsZoomOut }) {
-        const_cast<QAction*>(step)->trigger();
+    for (QAction* step : { main()->mOptionsZoomIn, main()->mOptionsZoomIn, main()->mOptionsZoomOut,
+             main()->mOptionsZoomOut, main()->mOptionsZoomOut }) {
+        step->trigger();
         QCOMPARE(main()->tbPot1->value(), 7000);
         QCOMPARE(main()->tbPot2->value(), 2500);
         QCOMPARE(main()->tbPot3->value(), 0);
