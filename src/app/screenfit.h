@@ -4,7 +4,6 @@
 // no longer be readable.
 #pragma once
 
-#include <QMargins>
 #include <QRect>
 #include <QSize>
 

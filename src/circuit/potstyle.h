@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The pots' style once the window is zoomed: the desktop's slider, its handle and groove grown or
-// shrunk with the zoom as at a higher desktop scale. At 100 % the pots keep the desktop's own.
+// The pots' style once the window is zoomed: the desktop's slider with its handle grown or shrunk
+// with the zoom, as at a higher desktop scale. At 100 % it is the desktop's own.
 #pragma once
 
 #include <QProxyStyle>

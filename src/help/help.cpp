@@ -110,8 +110,9 @@ void TfHelp::createControls()
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocus();
     Memo1->setAccessibleName(QStringLiteral("Help text"));
-    Memo1->setPlainText(m_text);
+    // Sized and in its font before the text comes, which is then laid out once.
     layOutControls();
+    Memo1->setPlainText(m_text);
 }
 
 void TfHelp::applyDesignScale()
