@@ -85,6 +85,7 @@ private slots:
     void newSizeToldOnce();
     void copiedPicture_data();
     void copiedPicture();
+    void ctrlCStaysWithTheBoxes();
 
 private:
     TfZarnov* main() const { return m_windows.main.get(); }
@@ -317,6 +318,23 @@ void TestZoom::copiedPicture()
             dark += qGray(picture.pixel(x, y)) < 100;
     }
     QVERIFY(dark > 20);
+}
+
+void TestZoom::ctrlCStaysWithTheBoxes()
+{
+    // The picture has a key of its own: Ctrl+C in a value box still copies the box's reading.
+    main()->imSwitchClick();
+    main()->mSimulationResetAllOnClick();
+    QTest::mouseClick(main()->edRed, Qt::LeftButton);
+    QVERIFY(main()->edRed->hasFocus());
+    main()->edRed->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keySequence(main()->edRed, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("255"));
+    QVERIFY(QApplication::clipboard()->image().isNull());
+    // The picture's key works with the focus in a box too.
+    QTest::keySequence(main()->edRed, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QVERIFY(!QApplication::clipboard()->image().isNull());
 }
 
 QTEST_MAIN(TestZoom)
