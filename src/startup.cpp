@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/designpixels.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
+#include "app/screenfit.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 #include <thread>
 
@@ -57,12 +61,19 @@ ZarnovWindows startZarnov()
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
     setDesktopIdentity();
+    // Where the screen's free area is smaller than the window, the whole program shrinks to
+    // fit: built at the size guessed, then measured and made smaller still if need be.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    setDesignZoom(TfZarnov::guessStartZoom(available));
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
+    windows.main->fitScreen(available);
     new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
+    keepWindowInside(windows.help.get(), available);
     // The keyboard goes back to the circuit when the help closes, with or without a window
     // manager to hand it over.
     TfZarnov* main = windows.main.get();

@@ -732,8 +732,9 @@ void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus()
     // the focus comes back, with the circuit in its description.
     press(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
-    press(Qt::Key_Up);
-    press(Qt::Key_Up);
+    // Up from the first item wraps round to Exit, then passes "Copy circuit picture".
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Up);
     QCOMPARE(simulation->activeAction(), w.mSimulationResetBlue);
     press(Qt::Key_Return);
     QTRY_COMPARE(w.focusWidget(), focus);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Straight edges come out solid at every scale: across the board's outline and across a wire,
 // the grabbed window holds only ink, paper and the form's own colour, never the grey of an
-// antialiased edge. Runs once per scale factor (see CMakeLists.txt).
+// antialiased edge. Runs once per scale factor, and at some of the zoom steps (see
+// CMakeLists.txt).
 #include "testsupport.h"
 
 #include "app/designpixels.h"
@@ -69,6 +70,9 @@ void TestCrispEdges::init()
 {
     setUpWindowTest(false);
     QVERIFY(showCircuitWindow());
+    const qreal zoom = qEnvironmentVariable("ZARNOV_TEST_ZOOM", QStringLiteral("1")).toDouble();
+    m_window->zoomTo(zoom);
+    QCOMPARE(designZoom(), zoom);
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
@@ -245,7 +249,10 @@ void TestCrispEdges::valueBoxFramesAreSolid()
     widget->setProperty("text", QStringLiteral("10000"));
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = widget->geometry();
-    const int reach = int(std::ceil(3 * m_ratio));
+    // The lowest boxes sit a few design pixels above the window's edge, which at a small zoom
+    // leaves less than the usual reach below them.
+    const int below = m_shot.height() - 1 - device(QPointF(0, r.top() + r.height())).y();
+    const int reach = std::min(int(std::ceil(3 * m_ratio)), below);
     QPoint from;
     QPoint step;
     if (edge == QLatin1String("top") || edge == QLatin1String("bottom")) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "messages.h"
 
+#include "app/designpixels.h"
 #include "app/logging.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
         = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // The box grows and shrinks with the windows, as at a higher desktop scale.
+    if (designZoom() != 1.0)
+        box->setFont(zoomedFont(box->font()));
     if (!message.informativeText.isEmpty()) {
         // Read straight after the error, a bare folder would sound as if it were what is missing.
         box->setInformativeText(

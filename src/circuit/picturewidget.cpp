@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -89,9 +90,13 @@ void PictureWidget::paintEvent(QPaintEvent*)
     }
     if (m_image.isNull() && m_drawing == Schematic::None)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize target = pixelSize();
-    if (m_scaled.isNull() || m_scaled.size() != target) {
+    QPainter painter(this);
+    // The device's own ratio: a picture of the window for the clipboard has more pixels than
+    // the screen.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+    const QSize target = (QSizeF(size()) * ratio).toSize();
+    if (m_scaled.isNull() || m_scaled.size() != target || m_scaledAt != designScale()) {
+        m_scaledAt = designScale();
         // Pictures that show one image or drawing at one size share a single copy. The ratio
         // is set before the copy is cached: setting it later would detach each widget's pixmap
         // into a copy of its own.
@@ -101,7 +106,6 @@ void PictureWidget::paintEvent(QPaintEvent*)
             QPixmapCache::insert(key, m_scaled);
         }
     }
-    QPainter painter(this);
     painter.drawPixmap(0, 0, m_scaled);
 }
 

@@ -50,6 +50,7 @@ private:
     Schematic m_drawing = Schematic::None;
     QPoint m_designOrigin;
     QPixmap m_scaled; // what is shown, at the size it is painted, made once per size
+    qreal m_scaledAt = 0; // the design scale it was made at
     bool m_clickable = false;
     bool m_pressed = false;
 };

@@ -39,6 +39,8 @@ TfZarnov::TfZarnov(QWidget* parent)
 
     createActions();
     createMenus();
+    if (designZoom() != 1.0)
+        zoomMenus();
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     createControls();
@@ -49,7 +51,7 @@ TfZarnov::TfZarnov(QWidget* parent)
     setControlTexts();
 
     move(dp(259), dp(58));
-    resize(dp(1212), dp(815) + menuBar()->sizeHint().height());
+    resize(designWindowSize());
 
     guarded([this] { FormCreate(); });
 }
@@ -58,6 +60,8 @@ TfZarnov::~TfZarnov()
 {
     if (fZarnov == this)
         fZarnov = nullptr;
+    // The zoom lives as long as the window: the next one starts at its design size.
+    setDesignZoom(1.0);
 }
 
 QAction* TfZarnov::createMenuItem(
@@ -89,6 +93,8 @@ void TfZarnov::createActions()
         = createMenuItem("mSimulationResetGreen", &TfZarnov::mSimulationResetGreenClick);
     mSimulationResetBlue
         = createMenuItem("mSimulationResetBlue", &TfZarnov::mSimulationResetBlueClick);
+    mSimulationCopyPicture
+        = createMenuItem("mSimulationCopyPicture", &TfZarnov::mSimulationCopyPictureClick);
     mSimulationExit = createMenuItem("mSimulationExit", &TfZarnov::mSimulationExitClick);
 
     mOptionsLedCathode
@@ -99,6 +105,9 @@ void TfZarnov::createActions()
     mOptionsRGBHex = createMenuItem("mOptionsRGBHex", &TfZarnov::mOptionsRGBHexClick, true, false);
     mOptionsNoBrightness
         = createMenuItem("mOptionsNoBrightness", &TfZarnov::mOptionsNoBrightnessClick, true, true);
+    mOptionsZoomIn = createMenuItem("mOptionsZoomIn", &TfZarnov::mOptionsZoomInClick);
+    mOptionsZoomOut = createMenuItem("mOptionsZoomOut", &TfZarnov::mOptionsZoomOutClick);
+    mOptionsZoomActual = createMenuItem("mOptionsZoomActual", &TfZarnov::mOptionsZoomActualClick);
 
     mHelpHelp = createMenuItem("mHelpHelp", &TfZarnov::mHelpHelpClick);
     mHelpAbout = createMenuItem("mHelpAbout", &TfZarnov::mHelpAboutClick);
@@ -109,6 +118,15 @@ void TfZarnov::createActions()
     mSimulationExit->setShortcuts(
         quitKeys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : quitKeys);
     mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // Ctrl+C stays with the value boxes, which copy their own text with it.
+    mSimulationCopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // Ctrl+= as well: on many keyboards + takes Shift, and a teacher presses the key without it.
+    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!zoomInKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    mOptionsZoomIn->setShortcuts(zoomInKeys);
+    mOptionsZoomOut->setShortcuts(QKeySequence::ZoomOut);
+    mOptionsZoomActual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void TfZarnov::createMenus()
@@ -119,7 +137,11 @@ void TfZarnov::createMenus()
     mSimulation = mMenu->addMenu(QString());
     mSimulation->setObjectName(QStringLiteral("mSimulation"));
     mSimulation->addActions({ mSimulationResetAllOff, mSimulationResetAllOn, mSimulationResetRed,
-        mSimulationResetGreen, mSimulationResetBlue, mSimulationExit });
+        mSimulationResetGreen, mSimulationResetBlue });
+    mSimulation->addSeparator();
+    mSimulation->addAction(mSimulationCopyPicture);
+    mSimulation->addSeparator();
+    mSimulation->addAction(mSimulationExit);
 
     mOptions = mMenu->addMenu(QString());
     mOptions->setObjectName(QStringLiteral("mOptions"));
@@ -131,6 +153,8 @@ void TfZarnov::createMenus()
     mOptionsRGB->addActions({ mOptionsRGBDec, mOptionsRGBHex });
     mOptions->addAction(mOptionsNoBrightness);
     createLanguageMenu();
+    mOptions->addSeparator();
+    mOptions->addActions({ mOptionsZoomIn, mOptionsZoomOut, mOptionsZoomActual });
 
     mHelp = mMenu->addMenu(QString());
     mHelp->setObjectName(QStringLiteral("mHelp"));
@@ -162,6 +186,7 @@ void TfZarnov::retranslate()
     mSimulationResetRed->setText(tr("Reset red"));
     mSimulationResetGreen->setText(tr("Reset green"));
     mSimulationResetBlue->setText(tr("Reset blue"));
+    mSimulationCopyPicture->setText(tr("Copy circuit picture"));
     mSimulationExit->setText(tr("Exit"));
     mOptions->setTitle(tr("Options"));
     mOptionsLed->setTitle(tr("RGB LED type"));
@@ -172,6 +197,9 @@ void TfZarnov::retranslate()
     mOptionsRGBHex->setText(tr("Hexadecimal"));
     mOptionsNoBrightness->setText(tr("Disable LED brightness"));
     mOptionsLanguage->setTitle(tr("Language"));
+    mOptionsZoomIn->setText(tr("Zoom in"));
+    mOptionsZoomOut->setText(tr("Zoom out"));
+    mOptionsZoomActual->setText(tr("Actual size"));
     mHelp->setTitle(tr("Help"));
     mHelpHelp->setText(tr("Help"));
     mHelpAbout->setText(tr("About"));

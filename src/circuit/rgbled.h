@@ -6,8 +6,10 @@
 #include "colour/colourmodel.h"
 #include "colour/leddisplay.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -18,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QSlider;
+class QStyle;
 class PictureWidget;
 class ShapeWidget;
 struct TLedDisplay;
@@ -49,12 +52,16 @@ public:
     QAction* mSimulationResetRed = nullptr;
     QAction* mSimulationResetGreen = nullptr;
     QAction* mSimulationResetBlue = nullptr;
+    QAction* mSimulationCopyPicture = nullptr;
     QAction* mSimulationExit = nullptr;
     QAction* mOptionsLedCathode = nullptr;
     QAction* mOptionsLedAnode = nullptr;
     QAction* mOptionsRGBDec = nullptr;
     QAction* mOptionsRGBHex = nullptr;
     QAction* mOptionsNoBrightness = nullptr;
+    QAction* mOptionsZoomIn = nullptr;
+    QAction* mOptionsZoomOut = nullptr;
+    QAction* mOptionsZoomActual = nullptr;
     QAction* mHelpHelp = nullptr;
     QAction* mHelpAbout = nullptr;
 
@@ -100,12 +107,16 @@ public:
     void mSimulationResetRedClick();
     void mSimulationResetGreenClick();
     void mSimulationResetBlueClick();
+    void mSimulationCopyPictureClick();
     void mSimulationExitClick();
     void mOptionsLedCathodeClick();
     void mOptionsLedAnodeClick();
     void mOptionsRGBDecClick();
     void mOptionsRGBHexClick();
     void mOptionsNoBrightnessClick();
+    void mOptionsZoomInClick();
+    void mOptionsZoomOutClick();
+    void mOptionsZoomActualClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -124,6 +135,21 @@ public:
     void focusPot(QSlider* pot);
     // Opens the menu bar on its first menu, for the keyboard.
     void openMenuBar();
+
+    // At start: shrinks the design scale where the window would not fit the area at the size it
+    // has now, never below the readable floor, and places the windows inside the area. The zoom
+    // it leaves is the one "Actual size" returns to.
+    void fitScreen(const QRect& available);
+    // The zoom to build the window at for an area, before there is a window to measure.
+    static qreal guessStartZoom(const QRect& available);
+    // The whole window, the help window and the boxes at a new zoom, the circuit as it was.
+    void zoomTo(qreal zoom);
+    qreal startZoom() const { return m_startZoom; }
+    // The zoom range the window's screen allows now.
+    qreal lowestZoom() const;
+    qreal highestZoom() const;
+    // The board as it stands, `ratio` device pixels to a logical pixel, on white.
+    QImage circuitPicture(qreal ratio) const;
 
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;
@@ -176,6 +202,15 @@ private:
     void connectControls();
     // The keys of the circuit window and the order of Tab; defined with the keyboard code.
     void createKeys();
+    // Every board control at its table place and font for the current design scale, with the
+    // texts it shows now; defined beside the table.
+    void layOutControls();
+    void setControlFonts();
+    // Everything sized by the design scale, again after the scale changed.
+    void applyDesignScale();
+    void zoomMenus();
+    QSize designWindowSize() const;
+    void updateZoomActions();
     void menusClosed();
     void menuOpened(QMenu* menu);
 
@@ -199,6 +234,8 @@ private:
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
     bool m_menuSwitch = false; // a menu of the bar has just closed
+    qreal m_startZoom = 1;
+    QStyle* m_potStyle = nullptr;
 };
 
 extern TfZarnov* fZarnov;
@@ -207,8 +244,12 @@ extern TfZarnov* fZarnov;
 Qt::BrushStyle toQtBrush(TBrushStyle style);
 
 void OperateSwitch(TSwitch& sw, const QString& action);
+// Puts the switch's parts where its state has them, at the current design scale.
+void PlaceSwitch(const TSwitch& sw);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
 // The colour model's texts of the display in the language in use.
 QString ledLabelText(const TLedDisplay& d);
 QString ledSpokenText(const TLedDisplay& d);
 void ResetCircuit(const QString& ledType, const QString& preset);
+// The driver stages' picture of the LED type, read from its file at the size the stages have.
+void ShowSupplyPictures(const QString& ledType);

@@ -11,10 +11,13 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+
+#include <algorithm>
 
 using K = BoardKind;
 
@@ -155,26 +158,14 @@ Schematic layoutDrawing(const char* name)
     return Schematic::RgbLedTopView;
 }
 
-// The schematic is a drawing on white paper: the same black on white under every desktop theme,
-// so nothing on it may take a colour from the application's palette.
-QPalette paperPalette()
-{
-    QPalette paper;
-    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::AlternateBase,
-             QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::BrightText,
-             QPalette::ToolTipBase, QPalette::HighlightedText })
-        paper.setColor(role, Qt::white);
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-             QPalette::ToolTipText, QPalette::Shadow, QPalette::Highlight })
-        paper.setColor(role, Qt::black);
-    for (QPalette::ColorRole role : { QPalette::Dark, QPalette::Mid, QPalette::PlaceholderText })
-        paper.setColor(role, Qt::darkGray);
-    paper.setColor(QPalette::Link, Qt::blue);
-    paper.setColor(QPalette::LinkVisited, Qt::darkMagenta);
-    return paper;
-}
-
 QRect designRect(const BoardControl& c) { return QRect(c.left, c.top, c.width, c.height); }
+
+QRect placeOf(const BoardControl& c) { return dpRect(c.left, c.top, c.width, c.height); }
+
+bool isText(const BoardControl& c)
+{
+    return c.kind == K::StaticText || c.kind == K::Label || c.kind == K::ColourLabel;
+}
 
 // The white drawing area; whatever lies wholly inside it is part of the drawing, the rest (the
 // heading above it, the pot rows below) belongs to the window and follows the desktop.
@@ -264,6 +255,35 @@ QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& pa
 
 } // namespace
 
+// The schematic is a drawing on white paper, so nothing on it may take a colour from the
+// application's palette.
+QPalette paperPalette()
+{
+    QPalette paper;
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+             QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::BrightText,
+             QPalette::ToolTipBase, QPalette::HighlightedText })
+        paper.setColor(role, Qt::white);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+             QPalette::ToolTipText, QPalette::Shadow, QPalette::Highlight })
+        paper.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : { QPalette::Dark, QPalette::Mid, QPalette::PlaceholderText })
+        paper.setColor(role, Qt::darkGray);
+    paper.setColor(QPalette::Link, Qt::blue);
+    paper.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+    return paper;
+}
+
+int boardSmallestText()
+{
+    int smallest = BoardControls.front().fontHeight;
+    for (const BoardControl& c : BoardControls) {
+        if (isText(c))
+            smallest = std::min(smallest, c.fontHeight);
+    }
+    return smallest;
+}
+
 int boardTop(const char* name)
 {
     for (const BoardControl& c : BoardControls) {
@@ -292,7 +312,7 @@ void TfZarnov::createControls()
     for (const BoardControl& c : BoardControls) {
         QWidget* widget = createControl(c, m_board, paper, formColor(), boxStyle);
         widget->setObjectName(QLatin1String(c.name));
-        widget->setGeometry(dpRect(c.left, c.top, c.width, c.height));
+        widget->setGeometry(placeOf(c));
         if (liesOnPaper(c))
             widget->setPalette(paper);
         m_boardControls.push_back(widget);
@@ -341,18 +361,26 @@ void TfZarnov::createControls()
     laLedColor->setPalette(ledColorPalette);
 }
 
-void TfZarnov::setControlTexts()
+void TfZarnov::setControlFonts()
 {
     BoardFonts fonts(font());
     m_board->setFont(fonts.of(18, false));
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        if (isText(c) && (c.fontHeight != 18 || c.bold))
+            m_boardControls[i]->setFont(fonts.of(c.fontHeight, c.bold));
+    }
+}
+
+void TfZarnov::setControlTexts()
+{
+    setControlFonts();
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         QWidget* widget = m_boardControls[i];
         // Part names and values have no translation; the words are marked in the table.
         const QString content = QCoreApplication::translate("TfZarnov", c.content);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (c.fontHeight != 18 || c.bold)
-                label->setFont(fonts.of(c.fontHeight, c.bold));
             if (c.kind == K::ColourLabel)
                 setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
             else
@@ -361,4 +389,29 @@ void TfZarnov::setControlTexts()
             box->setText(content);
         }
     }
+}
+
+void TfZarnov::layOutControls()
+{
+    for (size_t i = 0; i < BoardControls.size(); ++i)
+        m_boardControls[i]->setGeometry(placeOf(BoardControls[i]));
+    setControlFonts();
+    // The labels keep their texts; their widths follow the new font as when the text was set.
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(m_boardControls[i]);
+        if (!label)
+            continue;
+        if (BoardControls[i].kind == K::ColourLabel) {
+            label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+            continue;
+        }
+        // As wide as its first caption made it, so that the start size comes back exactly, and
+        // without setting a text again, which a screen reader would take for news.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = std::max({ label->width(),
+            metrics.horizontalAdvance(QString::fromUtf8(BoardControls[i].content)),
+            metrics.horizontalAdvance(label->text()) });
+        label->resize(width, label->height());
+    }
+    PlaceSwitch(Switch);
 }

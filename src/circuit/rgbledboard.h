@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QPalette;
+
 enum class BoardKind {
     Board, // the white drawing area with its outline
     StaticText, // the heading
@@ -33,5 +35,11 @@ struct BoardControl {
 constexpr int BoardControlCount = 85;
 extern const std::array<BoardControl, BoardControlCount> BoardControls;
 
+// The design-pixel height of the board's smallest text.
+int boardSmallestText();
+
 // The design-pixel top of the named control in the table; the name must be there.
 int boardTop(const char* name);
+
+// The schematic's paper: black on white under every desktop theme.
+QPalette paperPalette();

@@ -66,6 +66,13 @@ void OperateSwitch(TSwitch& sw, const QString& action)
         sw.Closed = false;
     else
         sw.Closed = !sw.Closed;
+    PlaceSwitch(sw);
+}
+
+void PlaceSwitch(const TSwitch& sw)
+{
+    if (!sw.ShapeH)
+        return;
     const int drop = sw.Closed ? sw.Drop : 0;
     sw.ShapeH->move(sw.ShapeH->x(), dp(sw.TopH + drop));
     sw.ShapeV->move(sw.ShapeV->x(), dp(sw.TopV + drop));
@@ -114,6 +121,19 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
     w->announceCircuit(sw.Closed, spoken);
 }
 
+void ShowSupplyPictures(const QString& ledType)
+{
+    TfZarnov* w = fZarnov;
+    const QString pictureFile = ledType == QLatin1String("anode")
+        ? QStringLiteral("power_supply2.jpg")
+        : QStringLiteral("power_supply.jpg");
+    // Read and decoded once, at the size shown, for the three stages alike.
+    const QImage picture = loadPicture(pictureFile, w->imPowerSupply1->pixelSize());
+    w->imPowerSupply1->setImage(picture);
+    w->imPowerSupply2->setImage(picture);
+    w->imPowerSupply3->setImage(picture);
+}
+
 void ResetCircuit(const QString& ledType, const QString& preset)
 {
     TfZarnov* w = fZarnov;
@@ -142,14 +162,8 @@ void ResetCircuit(const QString& ledType, const QString& preset)
     TfZarnov::setCaption(w->laLed, TfZarnov::ledTypeCaption(ledType));
     TfZarnov::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
     TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
-    const QString pictureFile
-        = anode ? QStringLiteral("power_supply2.jpg") : QStringLiteral("power_supply.jpg");
-    // A file that fails throws here and leaves the remaining steps undone. It is read and decoded
-    // once, at the size shown, for the three stages alike.
-    const QImage picture = loadPicture(pictureFile, w->imPowerSupply1->pixelSize());
-    w->imPowerSupply1->setImage(picture);
-    w->imPowerSupply2->setImage(picture);
-    w->imPowerSupply3->setImage(picture);
+    // A file that fails throws here and leaves the remaining steps undone.
+    ShowSupplyPictures(ledType);
     // The transistors' type is a part name, the same in every language.
     const QString transistor = anode ? QStringLiteral("8550") : QStringLiteral("8050");
     for (QLabel* label : { w->laT1, w->laT2, w->laT3 })

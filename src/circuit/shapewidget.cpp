@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shapewidget.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -48,7 +49,7 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     }
     if (m_penColor == m_brushColor && m_brushStyle == Qt::SolidPattern) {
         // The board has many equal dots: each size and colour is drawn once, at full resolution.
-        painter.drawPixmap(0, 0, circlePixmap(Circle::Disc, m_brushColor));
+        painter.drawPixmap(0, 0, circlePixmap(Circle::Disc, m_brushColor, deviceRatio(painter)));
         return;
     }
     // Curves are the one place where antialiasing earns its cost. The one-pixel outline lies
@@ -58,12 +59,17 @@ void ShapeWidget::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(m_brushColor, m_brushStyle));
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawPixmap(0, 0, circlePixmap(Circle::Ring, m_penColor));
+    painter.drawPixmap(0, 0, circlePixmap(Circle::Ring, m_penColor, deviceRatio(painter)));
 }
 
-QPixmap ShapeWidget::circlePixmap(Circle circle, const QColor& color) const
+qreal ShapeWidget::deviceRatio(QPainter& painter)
 {
-    const qreal ratio = devicePixelRatioF();
+    // A picture of the window for the clipboard has more pixels than the screen.
+    return painter.paintEngine()->paintDevice()->devicePixelRatio();
+}
+
+QPixmap ShapeWidget::circlePixmap(Circle circle, const QColor& color, qreal ratio) const
+{
     const QSize target = (QSizeF(size()) * ratio).toSize();
     const QString key
         = QStringLiteral("ShapeWidget:%1:%2:%3x%4@%5")

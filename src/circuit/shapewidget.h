@@ -31,7 +31,9 @@ protected:
 private:
     enum class Circle { Disc, Ring };
     // A filled disc or a one-pixel ring of this widget's size, drawn once per size and colour.
-    QPixmap circlePixmap(Circle circle, const QColor& color) const;
+    QPixmap circlePixmap(Circle circle, const QColor& color, qreal ratio) const;
+    // Device pixels per logical pixel of what the painter paints on.
+    static qreal deviceRatio(QPainter& painter);
     void paintRectangle(QPainter& painter);
 
     Kind m_kind;

@@ -12,19 +12,30 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 TfHelp* fHelp = nullptr;
 
 namespace {
 
-QFont memoFont()
+// The help text's lines fit the box at the design size. The box's frame and scroll bar keep
+// their size at every zoom, so the room for the text changes faster than the box: the font
+// follows that room, and never rounds up, lest the lines wrap.
+QFont memoFont(int fixedWidth)
 {
     QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(dp(17));
+    const int atDesignSize = qRound(17 * densityScale());
+    const qreal roomAtDesignSize = qRound(980 * densityScale()) - fixedWidth;
+    const qreal room = dp(980) - fixedWidth;
+    const qreal share = std::min(designZoom(), room / roomAtDesignSize);
+    font.setPixelSize(std::max(1, int(std::floor(atDesignSize * share + 1e-6))));
     return font;
 }
 
@@ -54,12 +65,8 @@ TfHelp::TfHelp(QWidget* parent)
     // Only the circuit window keeps the program alive; closing it ends the program even while
     // this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont base = font();
-    base.setPixelSize(dp(18));
-    setFont(base);
-
     move(dp(308), dp(171));
-    resize(dp(997), dp(546));
+    applyDesignScale();
 
     guarded([this] { FormCreate(); });
 }
@@ -114,8 +121,6 @@ void TfHelp::createControls()
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(dpRect(8, 10, 980, 490));
-    Memo1->setFont(memoFont());
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,6 +130,8 @@ void TfHelp::createControls()
     // A caret, so that the arrow keys read the text line by line; the text opens with it.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabOrder(Memo1, btClose);
+    // Sized and in its font before the text comes, which is then laid out once.
+    layOutControls();
     showText();
     retranslate();
 }
@@ -136,6 +143,12 @@ void TfHelp::retranslate()
     if (!Memo1)
         return;
     btClose->setText(tr("Close"));
+    placeCloseButton();
+    Memo1->setAccessibleName(tr("Help text"));
+}
+
+void TfHelp::placeCloseButton()
+{
     // A longer word widens the button towards the text's middle: its outer edge stays under the
     // text's. Right to left, the button sits in the mirrored place, at the bottom left.
     QRect button = dpRect(894, 510, 94, 31);
@@ -144,7 +157,6 @@ void TfHelp::retranslate()
     if (needed > button.width())
         button.setLeft(button.right() + 1 - needed);
     btClose->setGeometry(QStyle::visualRect(layoutDirection(), rect(), button));
-    Memo1->setAccessibleName(tr("Help text"));
 }
 
 void TfHelp::changeEvent(QEvent* event)
@@ -157,6 +169,32 @@ void TfHelp::changeEvent(QEvent* event)
         retranslate();
     }
     QWidget::changeEvent(event);
+}
+
+void TfHelp::applyDesignScale()
+{
+    QFont base = font();
+    base.setPixelSize(dp(18));
+    setFont(base);
+    resize(dp(997), dp(546));
+    if (!Memo1)
+        return;
+    // The text wraps at a width that grows with its font, so its lines stay the same and the
+    // first line shown can stay too.
+    QScrollBar* scroll = Memo1->verticalScrollBar();
+    const int top = scroll->value();
+    layOutControls();
+    scroll->setValue(top);
+}
+
+void TfHelp::layOutControls()
+{
+    placeCloseButton();
+    Memo1->setGeometry(dpRect(8, 10, 980, 490));
+    const int fixedWidth = 2 * Memo1->frameWidth()
+        + Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1)
+        + 2 * qRound(Memo1->document()->documentMargin());
+    Memo1->setFont(memoFont(fixedWidth));
 }
 
 void TfHelp::btCloseClick() { close(); }

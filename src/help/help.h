@@ -24,6 +24,8 @@ public:
     void btCloseClick();
 
     void setVisible(bool visible) override;
+    // Sizes, places and fonts again after the design scale changed, at the same place in the text.
+    void applyDesignScale();
 
 signals:
     // However the window was closed: its Close button, Escape or the title bar.
@@ -37,6 +39,8 @@ private:
     void createControls();
     void showText();
     void retranslate();
+    void layOutControls();
+    void placeCloseButton();
 
     QString m_text; // what Memo1 shows, read at creation
     bool m_unread = false; // the file could not be read
