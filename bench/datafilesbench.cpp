@@ -39,6 +39,9 @@ constexpr Case cases[] = {
     { "picture-declared", "power_supply.jpg", "header declaring 5000 x 5000" },
     { "picture-16mib", "power_supply.jpg", "padded to 16 MiB, read" },
     { "picture-4096", "power_supply.jpg", "4096 x 4096 progressive, read" },
+    { "picture-short", "power_supply.jpg", "4096 x 4096 holding 8 bytes of data" },
+    { "picture-scans", "power_supply.jpg", "4096 x 4096, all the scans 16 MiB hold" },
+    { "picture-most-scans", "power_supply.jpg", "4096 x 4096, 64 repeated scans, decoded" },
     { "help-zero", "help.txt", "link to /dev/zero" },
     { "help-padded", "help.txt", "padded to 300 MB" },
     { "help-breaks", "help.txt", "8 MiB of line breaks" },
@@ -80,6 +83,13 @@ void makeCase(const QString& folder, const char* caseName)
         write(picture, original("power_supply.jpg"), 16 * 1024 * 1024);
     } else if (is("picture-4096")) {
         write(picture, jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive));
+    } else if (is("picture-short")) {
+        write(picture, withShortScan(jpegBytes(QSize(4096, 4096)), 8));
+    } else if (is("picture-scans") || is("picture-most-scans")) {
+        const QByteArray base = jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive);
+        const qsizetype lastScan = base.lastIndexOf("\xFF\xD9") - base.lastIndexOf("\xFF\xDA");
+        const qsizetype fit = base.count("\xFF\xDA") + (16 * 1024 * 1024 - base.size()) / lastScan;
+        write(picture, withScans(base, is("picture-scans") ? int(fit) : 64));
     } else if (is("help-padded")) {
         write(help, original("help.txt"), 300'000'000);
     } else if (is("help-breaks")) {

@@ -185,6 +185,22 @@ void TestDataFiles::filesUnderTheirNames_data()
                                        << notAPicture("it does not hold JPEG data") << none;
     row("picture: empty") << Picture << "bytes" << QByteArray("") << 0LL
                           << notAPicture("the file is empty") << none;
+    // Every marker there, the data ending early: the decoder would fill the stages with grey.
+    row("picture: 4096 x 4096 holding 8 bytes of scan data")
+        << Picture << "bytes" << withShortScan(jpegBytes(QSize(4096, 4096)), 8) << 0LL
+        << notAPicture("the data is damaged") << none;
+    row("picture: scan cut in the middle, end marker kept")
+        << Picture << "bytes" << withShortScan(jpeg, int(jpeg.size() / 2)) << 0LL
+        << notAPicture("the data is damaged") << none;
+    // Each scan costs a pass over every pixel, however few bytes it takes.
+    const QByteArray progressive = jpegBytes(QSize(217, 162), 75, JpegScan::Progressive);
+    row("picture: progressive, 65 scans")
+        << Picture << "bytes" << withScans(progressive, 65) << 0LL
+        << notAPicture("it is stored in 65 scans, more than 64") << none;
+    row("picture: 4096 x 4096 progressive, 10000 scans")
+        << Picture << "bytes"
+        << withScans(jpegBytes(QSize(4096, 4096), 75, JpegScan::Progressive), 10000) << 0LL
+        << notAPicture("it is stored in 10000 scans, more than 64") << none;
     // Good pictures at the edges.
     row("picture: whole, with a thumbnail")
         << Picture << "bytes" << withThumbnail << 0LL << none << none;
@@ -192,6 +208,11 @@ void TestDataFiles::filesUnderTheirNames_data()
         << Picture << "sparse" << jpeg << 16 * MiB << none << none;
     row("picture: 4096 x 4096") << Picture << "bytes" << jpegBytes(QSize(4096, 4096)) << 0LL << none
                                 << none;
+    row("picture: progressive, as encoders write it")
+        << Picture << "bytes" << progressive << 0LL << none << none;
+    row("picture: 4096 x 4096 progressive")
+        << Picture << "bytes" << jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive) << 0LL
+        << none << none;
 
     // The help text, read at start-up.
     row("help: named pipe") << Help << "pipe" << QByteArray() << 0LL

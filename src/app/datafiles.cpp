@@ -4,11 +4,14 @@
 #include "app/messages.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QStringDecoder>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -109,10 +112,60 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
 
 bool isRestartOrStuffing(quint8 code) { return code == 0x00 || (code >= 0xD0 && code <= 0xD7); }
 
+// The JPEG decoder reports damaged data (data ending early, a bad code) only as a warning in its
+// logging category and fills the rest with grey. While one picture is decoded, its warnings are
+// switched on whatever the logging rules say, counted, and kept out of the log: the box says it.
+class DecoderWarnings {
+public:
+    DecoderWarnings()
+    {
+        s_count = 0;
+        s_previousFilter = QLoggingCategory::installFilter(&filter);
+        s_previousHandler = qInstallMessageHandler(&handler);
+    }
+    ~DecoderWarnings()
+    {
+        qInstallMessageHandler(s_previousHandler);
+        // Puts back every category's setting as the rules have it.
+        QLoggingCategory::installFilter(s_previousFilter);
+    }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+    bool any() const { return s_count > 0; }
+
+private:
+    static bool isDecoder(const char* category)
+    {
+        return category && std::strcmp(category, "qt.gui.imageio.jpeg") == 0;
+    }
+    static void filter(QLoggingCategory* category)
+    {
+        if (s_previousFilter)
+            s_previousFilter(category);
+        if (isDecoder(category->categoryName()))
+            category->setEnabled(QtWarningMsg, true);
+    }
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && isDecoder(context.category))
+            ++s_count;
+        else if (s_previousHandler)
+            s_previousHandler(type, context, text);
+    }
+
+    static inline std::atomic<int> s_count { 0 };
+    static inline QLoggingCategory::CategoryFilter s_previousFilter = nullptr;
+    static inline QtMessageHandler s_previousHandler = nullptr;
+};
+
 } // namespace
 
-JpegStructure jpegStructure(QByteArrayView data)
+JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 {
+    qsizetype scanCount = 0;
+    if (!scans)
+        scans = &scanCount;
+    *scans = 0;
     const qsizetype n = data.size();
     const auto at = [&data](qsizetype i) { return quint8(data[i]); };
     if (n < 2 || at(0) != 0xFF || at(1) != 0xD8)
@@ -143,6 +196,7 @@ JpegStructure jpegStructure(QByteArrayView data)
             return JpegStructure::Truncated;
         if (marker != 0xDA)
             continue;
+        ++*scans;
         // After a scan header comes entropy-coded data, up to the first FF that is neither a
         // stuffed zero byte nor a restart marker.
         for (;;) {
@@ -185,7 +239,8 @@ QImage loadPicture(const QString& fileName, const QSize& size)
                 .arg(MaxPictureSide));
     }
     // The decoder pads a cut-off file with grey and reports success, so check the structure.
-    switch (jpegStructure(data)) {
+    qsizetype scans = 0;
+    switch (jpegStructure(data, &scans)) {
     case JpegStructure::Complete:
         break;
     case JpegStructure::Truncated:
@@ -193,12 +248,26 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     case JpegStructure::Malformed:
         notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
     }
+    if (scans > MaxPictureScans) {
+        notAPicture(fileName,
+            QCoreApplication::translate("DataFiles", "it is stored in %1 scans, more than %2")
+                .arg(scans)
+                .arg(MaxPictureScans));
+    }
     // Decoding straight to the size shown lets the decoder skip detail that would be thrown away.
     if (!size.isEmpty())
         reader.setScaledSize(size);
-    const QImage image = reader.read();
+    QImage image;
+    bool damaged = false;
+    {
+        const DecoderWarnings warnings;
+        image = reader.read();
+        damaged = warnings.any();
+    }
     if (image.isNull())
         notAPicture(fileName, QStringLiteral("the JPEG data cannot be decoded"));
+    if (damaged)
+        notAPicture(fileName, QCoreApplication::translate("DataFiles", "the data is damaged"));
     return image;
 }
 

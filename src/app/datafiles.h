@@ -2,7 +2,7 @@
 // Reading the run-time files. Each function either returns the whole content or throws a
 // FileError whose text names the file and says what went wrong, and which carries the folder
 // that was looked in. Whatever sits under a file's name, nothing here waits for it, reads more
-// than a limit, or decodes more pixels than a limit.
+// than a limit, or decodes more pixels or scans than a limit.
 #pragma once
 
 #include <QByteArrayView>
@@ -16,6 +16,9 @@ inline constexpr qint64 MaxPictureFileBytes = 16 * 1024 * 1024;
 inline constexpr qint64 MaxTextFileBytes = 8 * 1024 * 1024;
 // A picture whose header declares more pixels than this either way is refused before decoding.
 inline constexpr int MaxPictureSide = 4096;
+// Each scan of a progressive picture makes the decoder pass over every pixel again, whatever
+// few bytes the scan takes; encoders use about ten.
+inline constexpr qsizetype MaxPictureScans = 64;
 // A text box spends some hundred bytes on every line it holds and lays out an unbroken line in
 // time that grows with the square of its length; a text past these is refused.
 inline constexpr qsizetype MaxTextLines = 100000;
@@ -28,8 +31,8 @@ QStringList loadTextLines(const QString& fileName);
 // The steps of the two above, on bytes already read.
 enum class JpegStructure { Complete, Truncated, Malformed };
 // Walks the segments of the main image to its end-of-image marker; a thumbnail stored inside a
-// segment is skipped with it.
-JpegStructure jpegStructure(QByteArrayView data);
+// segment is skipped with it. Counts the scans met on the way into `scans` when given.
+JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans = nullptr);
 // UTF-16 in either byte order when a byte-order mark says so, else UTF-8.
 QString decodeText(QByteArrayView data);
 // Lines ended by CR, LF or CR LF; a final line break does not start another line.
