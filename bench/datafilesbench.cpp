@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -47,6 +49,10 @@ constexpr Case cases[] = {
     { "help-breaks", "help.txt", "8 MiB of line breaks" },
     { "help-lines", "help.txt", "100000 lines in 8 MiB, read" },
     { "help-long", "help.txt", "8 MiB in 10000-character lines, read" },
+    { "help-marks", "help.txt", "8 MiB, letters with 30 accents, read" },
+    { "help-emoji", "help.txt", "8 MiB in lines of 10000 emoji, read" },
+    { "help-heavy", "help.txt", "a letter with 9999 accents, 419 lines" },
+    { "help-utf16", "help.txt", "UTF-16 without a mark, 8 MiB, read" },
 };
 
 void write(const QString& path, const QByteArray& content, qint64 sparseSize = 0)
@@ -98,6 +104,18 @@ void makeCase(const QString& folder, const char* caseName)
         write(help, (QByteArray(82, 'w') + '\n').repeated(100000));
     } else if (is("help-long")) {
         write(help, (QByteArray("word ").repeated(1999) + "word\n").repeated(838));
+    } else if (is("help-marks")) {
+        // 322 letters with 30 accents each make a line just under 10000 characters.
+        const QByteArray letter = "a" + QByteArray("\xCC\x81").repeated(30);
+        const QByteArray line = letter.repeated(322) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
+    } else if (is("help-emoji")) {
+        const QByteArray line = QByteArray("\xF0\x9F\x98\x80").repeated(10000) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
+    } else if (is("help-heavy")) {
+        write(help, ("a" + QByteArray("\xCC\x81").repeated(9999) + '\n').repeated(419));
+    } else if (is("help-utf16")) {
+        write(help, QByteArray("w\0", 2).repeated(82).append("\n\0", 2).repeated(49932));
     }
 }
 
@@ -144,14 +162,27 @@ int runDataFileCase(int argc, char** argv, const char* caseName)
         QApplication::processEvents();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%.1f %ld %d\n", ms, peakKiB(), boxes);
+    // Then a reader pages down, each page laid out and painted.
+    double pageMs = 0;
+    if (help && fHelp->isVisible()) {
+        constexpr int pages = 5;
+        const auto paging = Clock::now();
+        for (int i = 0; i < pages; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::sendEvent(fHelp->Memo1, &press);
+            fHelp->Memo1->viewport()->repaint();
+        }
+        pageMs = std::chrono::duration<double, std::milli>(Clock::now() - paging).count() / pages;
+    }
+    std::printf("%.1f %ld %d %.1f\n", ms, peakKiB(), boxes, pageMs);
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }
 
 void printDataFileTable()
 {
-    std::printf("\n%-44s %14s %14s %6s\n", "run-time file", "to box/shown", "peak memory", "boxes");
+    std::printf("\n%-44s %14s %14s %6s %12s\n", "run-time file", "to box/shown", "peak memory",
+        "boxes", "page down");
     for (const Case& c : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -164,10 +195,13 @@ void printDataFileTable()
         double ms = 0;
         long peak = 0;
         int boxes = 0;
-        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %d", &ms, &peak, &boxes);
+        double pageMs = 0;
+        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %d %lf", &ms, &peak, &boxes,
+            &pageMs);
         const QByteArray label = c.file
             ? QByteArray(c.file == QByteArrayView("help.txt") ? "help" : "picture") + ": " + c.what
             : QByteArray(c.what);
-        std::printf("%-44s %11.1f ms %10ld KiB %6d\n", label.constData(), ms, peak, boxes);
+        std::printf(
+            "%-44s %11.1f ms %10ld KiB %6d %9.1f ms\n", label.constData(), ms, peak, boxes, pageMs);
     }
 }

@@ -47,10 +47,16 @@ QString notAPicture(const char* why)
         .arg(QLatin1String(why));
 }
 
+QByteArray encoded(const QString& text, QStringEncoder::Encoding encoding, bool mark = true)
+{
+    QStringEncoder encoder(
+        encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder.encode(text);
+}
+
 QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding)
 {
-    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
+    return encoded(text, encoding);
 }
 
 // The same help text in every form a teacher's editor may save it in.
@@ -249,6 +255,42 @@ void TestDataFiles::filesUnderTheirNames_data()
     row("help: UTF-8 with a byte-order mark")
         << Help << "bytes" << QByteArray("\xEF\xBB\xBF") + helpText.toUtf8() << 0LL << none
         << helpShown;
+    // Without a mark, zero bytes tell UTF-16 from UTF-8; UTF-32 has a mark of its own.
+    row("help: UTF-16 LE without a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf16LE, false) << 0LL << none
+        << helpShown;
+    row("help: UTF-32 LE with a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf32LE) << 0LL << none
+        << helpShown;
+    row("help: UTF-32 BE with a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf32BE) << 0LL << none
+        << helpShown;
+    // A line's length is counted in characters, an emoji as one.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    row("help: a line of 10000 emoji") << Help << "bytes" << emoji.repeated(10000).toUtf8() << 0LL
+                                       << none << emoji.repeated(10000);
+    row("help: a line of 10001 emoji")
+        << Help << "bytes" << emoji.repeated(10001).toUtf8() << 0LL
+        << QStringLiteral("File \"help.txt\" has a line longer than the limit of 10000 characters "
+                          "for a text file: line 1")
+        << none;
+    // Combining marks after one letter are laid out together, in time growing with their number.
+    const QString accents = QStringLiteral("a") + QString(30, QChar(0x0301));
+    row("help: letters with 30 combining accents each")
+        << Help << "bytes" << (accents.repeated(300) + u'\n').repeated(3).toUtf8() << 0LL << none
+        << (accents.repeated(300) + u'\n').repeated(3).chopped(1);
+    const QString tooManyMarks = QStringLiteral(
+        "File \"help.txt\" has a character with more than the limit of 30 combining marks for a "
+        "text file: line 2");
+    row("help: a letter with 31 combining marks of different kinds")
+        << Help << "bytes"
+        << (QStringLiteral("ok\n\u05D0") + QString(16, QChar(0x05B8)) + QString(15, QChar(0x0301)))
+               .toUtf8()
+        << 0LL << tooManyMarks << none;
+    row("help: 419 lines of a letter with 9999 combining accents")
+        << Help << "bytes"
+        << (QStringLiteral("ok\na") + QString(9999, QChar(0x0301)) + u'\n').repeated(419).toUtf8()
+        << 0LL << tooManyMarks << none;
     // Good help texts at the limits.
     row("help: 100000 lines") << Help << "bytes" << QByteArray("line\n").repeated(100000) << 0LL
                               << none << QStringLiteral("line\n").repeated(100000).chopped(1);
@@ -432,9 +474,25 @@ void TestDataFiles::textEncodings_data()
     QTest::newRow("invalid UTF-8") << QByteArray("a\xFF"
                                                  "b")
                                    << QStringLiteral("a\uFFFDb");
-    // Without a mark, UTF-16 is not guessed: the bytes read as UTF-8, zero bytes and all.
+    QTest::newRow("UTF-32 LE") << encoded(sample, QStringEncoder::Utf32LE) << sample;
+    QTest::newRow("UTF-32 BE") << encoded(sample, QStringEncoder::Utf32BE) << sample;
+    // Without a mark, the zero bytes in every other or every fourth place tell the encoding.
     QTest::newRow("UTF-16 LE without a mark")
-        << QByteArray("a\0b\0", 4) << QString::fromUtf8("a\0b\0", 4);
+        << encoded(sample, QStringEncoder::Utf16LE, false) << sample;
+    QTest::newRow("UTF-16 BE without a mark")
+        << encoded(sample, QStringEncoder::Utf16BE, false) << sample;
+    QTest::newRow("UTF-32 LE without a mark")
+        << encoded(sample, QStringEncoder::Utf32LE, false) << sample;
+    QTest::newRow("UTF-32 BE without a mark")
+        << encoded(sample, QStringEncoder::Utf32BE, false) << sample;
+    const QString rare = QStringLiteral("\u0100 and \u2000: rare letters with a zero low byte");
+    QTest::newRow("UTF-16 LE without a mark, zero low bytes too")
+        << encoded(rare, QStringEncoder::Utf16LE, false) << rare;
+    QTest::newRow("UTF-16 BE without a mark, zero low bytes too")
+        << encoded(rare, QStringEncoder::Utf16BE, false) << rare;
+    // A stray zero byte in UTF-8 does not make it UTF-16.
+    const QByteArray strayZero("a line\0 of UTF-8 text\n", 22);
+    QTest::newRow("UTF-8 with a stray zero byte") << strayZero << QString::fromUtf8(strayZero);
 }
 
 void TestDataFiles::textEncodings()

@@ -271,42 +271,102 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     return image;
 }
 
+namespace {
+
+// Text without a byte-order mark: UTF-8 never holds a zero byte, UTF-16 and UTF-32 hold them in
+// the high places of the letters of Latin scripts, and every UTF-32 unit has a zero top byte.
+QStringDecoder::Encoding unmarkedEncoding(QByteArrayView data)
+{
+    const qsizetype n = data.size();
+    qsizetype zeros[4] = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == 0)
+            ++zeros[i % 4];
+    }
+    const qsizetype even = zeros[0] + zeros[2], odd = zeros[1] + zeros[3];
+    if (even + odd == 0)
+        return QStringDecoder::Utf8;
+    if (n % 4 == 0) {
+        const qsizetype units = n / 4;
+        const auto below = [&](qsizetype place) {
+            for (qsizetype i = place; i < n; i += 4) {
+                if (quint8(data[i]) > 0x10)
+                    return false;
+            }
+            return true;
+        };
+        if (zeros[3] == units && below(2))
+            return QStringDecoder::Utf32LE;
+        if (zeros[0] == units && below(1))
+            return QStringDecoder::Utf32BE;
+    }
+    // A few letters have a zero low byte (U+0100, U+2000): most of the zeros are enough.
+    // A stray zero in UTF-8 is not enough: at least one unit in eight must have one.
+    if (n % 2 == 0 && odd * 16 >= n && even * 16 < odd)
+        return QStringDecoder::Utf16LE;
+    if (n % 2 == 0 && even * 16 >= n && odd * 16 < even)
+        return QStringDecoder::Utf16BE;
+    return QStringDecoder::Utf8;
+}
+
+} // namespace
+
 QString decodeText(QByteArrayView data)
 {
     QStringDecoder::Encoding encoding = QStringDecoder::Utf8;
-    if (data.startsWith("\xFF\xFE"))
+    // The UTF-32 little-endian mark begins with the UTF-16 one.
+    if (data.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        encoding = QStringDecoder::Utf32LE;
+    else if (data.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        encoding = QStringDecoder::Utf32BE;
+    else if (data.startsWith("\xFF\xFE"))
         encoding = QStringDecoder::Utf16LE;
     else if (data.startsWith("\xFE\xFF"))
         encoding = QStringDecoder::Utf16BE;
+    else if (!data.startsWith("\xEF\xBB\xBF"))
+        encoding = unmarkedEncoding(data);
     // The decoder drops the byte-order mark; invalid bytes and a cut-off last character become
     // replacement characters instead of being refused.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     return decoder.decode(data);
 }
 
-LineLimit splitLines(
-    QStringView text, QStringList& lines, qsizetype maxLines, qsizetype maxLineLength)
+LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
+    qsizetype maxLineLength, qsizetype maxMarks)
 {
     lines.clear();
     const qsizetype n = text.size();
     qsizetype start = 0;
+    // In code points, so that a character outside the Basic Multilingual Plane counts once.
+    qsizetype length = 0;
+    qsizetype marks = 0;
     const auto take = [&](qsizetype end) {
         if (lines.size() == maxLines)
             return LineLimit::TooManyLines;
-        if (end - start > maxLineLength)
+        if (length > maxLineLength)
             return LineLimit::LineTooLong;
         lines.append(text.sliced(start, end - start).toString());
         return LineLimit::Kept;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        if (c != u'\r' && c != u'\n') {
+            char32_t code = c.unicode();
+            if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, text[++i]);
+            ++length;
+            marks = QChar::combiningClass(code) != 0 ? marks + 1 : 0;
+            if (marks > maxMarks)
+                return LineLimit::TooManyMarks;
             continue;
+        }
         if (const LineLimit limit = take(i); limit != LineLimit::Kept)
             return limit;
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
+        length = 0;
+        marks = 0;
     }
     // A final line break ends the last line; it does not start another one.
     return start < n ? take(n) : LineLimit::Kept;
@@ -315,8 +375,8 @@ LineLimit splitLines(
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    splitLines(
-        text, lines, std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max());
+    constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    splitLines(text, lines, unlimited, unlimited, unlimited);
     return lines;
 }
 
@@ -339,6 +399,14 @@ QStringList loadTextLines(const QString& fileName)
                            "text file: line %3")
                 .arg(fileName)
                 .arg(MaxTextLineLength)
+                .arg(lines.size() + 1));
+    case LineLimit::TooManyMarks:
+        fail(fileName,
+            QCoreApplication::translate("DataFiles",
+                "File \"%1\" has a character with more than the limit of %2 combining marks for "
+                "a text file: line %3")
+                .arg(fileName)
+                .arg(MaxCombiningMarks)
                 .arg(lines.size() + 1));
     }
     return lines;

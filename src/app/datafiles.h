@@ -20,9 +20,14 @@ inline constexpr int MaxPictureSide = 4096;
 // few bytes the scan takes; encoders use about ten.
 inline constexpr qsizetype MaxPictureScans = 64;
 // A text box spends some hundred bytes on every line it holds and lays out an unbroken line in
-// time that grows with the square of its length; a text past these is refused.
+// time that grows with the square of its length; a text past these is refused. A line's length
+// is counted in characters (Unicode code points: an emoji is one, a letter with a combining
+// accent two).
 inline constexpr qsizetype MaxTextLines = 100000;
 inline constexpr qsizetype MaxTextLineLength = 10000;
+// Marks that combine with the character before them are laid out as one cluster in time that
+// grows with its size. Real text of any script needs few; Unicode's stream-safe form allows 30.
+inline constexpr qsizetype MaxCombiningMarks = 30;
 
 // The picture decoded once, straight to `size` when one is given, else at its own size.
 QImage loadPicture(const QString& fileName, const QSize& size = QSize());
@@ -33,11 +38,12 @@ enum class JpegStructure { Complete, Truncated, Malformed };
 // Walks the segments of the main image to its end-of-image marker; a thumbnail stored inside a
 // segment is skipped with it. Counts the scans met on the way into `scans` when given.
 JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans = nullptr);
-// UTF-16 in either byte order when a byte-order mark says so, else UTF-8.
+// UTF-32 or UTF-16 in either byte order when a byte-order mark says so; without one, zero bytes
+// in the places they take in UTF-32 or UTF-16 say so; else UTF-8.
 QString decodeText(QByteArrayView data);
 // Lines ended by CR, LF or CR LF; a final line break does not start another line.
 QStringList splitLines(QStringView text);
 // The same, stopping at the first line past one of the limits.
-enum class LineLimit { Kept, TooManyLines, LineTooLong };
-LineLimit splitLines(
-    QStringView text, QStringList& lines, qsizetype maxLines, qsizetype maxLineLength);
+enum class LineLimit { Kept, TooManyLines, LineTooLong, TooManyMarks };
+LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
+    qsizetype maxLineLength, qsizetype maxMarks = MaxCombiningMarks);
