@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/datafiles.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
 #include "circuit/rgbled.h"
@@ -56,6 +57,7 @@ ZarnovWindows startZarnov()
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
+    rememberDataFolder();
     setDesktopIdentity();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();

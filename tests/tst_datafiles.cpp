@@ -77,6 +77,7 @@ private slots:
     void filesUnderTheirNames_data();
     void filesUnderTheirNames();
     void errorBoxShowsTheFolderAsItIs();
+    void errorBoxNamesAFolderThatHasGone();
     void jpegStructure_data();
     void jpegStructure();
     void textEncodings_data();
@@ -400,6 +401,34 @@ void TestDataFiles::errorBoxShowsTheFolderAsItIs()
     const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
     QVERIFY(label);
     QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void TestDataFiles::errorBoxNamesAFolderThatHasGone()
+{
+    // Started in a folder that is deleted while the program runs, as a class's scratch folder
+    // may be: the box names it as it was, not ".".
+    const QString folder = m_data->filePath(QStringLiteral("class 3"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : { Picture, QStringLiteral("power_supply2.jpg"), Help })
+        QVERIFY(QFile::copy(sourceDataFile(name), folder + QLatin1Char('/') + name));
+    QVERIFY(QDir::setCurrent(folder));
+    const QString shown = QFileInfo(folder).canonicalFilePath();
+    m_windows = startZarnov();
+    QVERIFY(m_capture->messages.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+
+    HangGuard guard;
+    guard.arm(QStringLiteral("Reset red in a folder that has gone"));
+    action("mSimulationResetRed")->trigger();
+    QCOMPARE(
+        m_capture->errors(), QStringList({ cannotOpen(Picture, "No such file or directory") }));
+    QCOMPARE(m_capture->messages.first().informativeText, shown);
+    // Still usable: another preset answers with the same box, and the help window opens.
+    action("mSimulationResetGreen")->trigger();
+    QCOMPARE(m_capture->messages.size(), 2);
+    QCOMPARE(m_capture->messages.last().informativeText, shown);
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
 }
 
 void TestDataFiles::jpegStructure_data()

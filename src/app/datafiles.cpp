@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -21,9 +22,20 @@
 
 namespace {
 
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 [[noreturn]] void fail(const QString& fileName, const QString& text)
 {
-    throw FileError(text, QFileInfo(fileName).absolutePath());
+    // A current folder that has gone has no path any more; it is the one found at start.
+    const QFileInfo file(fileName);
+    const bool gone = file.isRelative() && QDir::currentPath().isEmpty() && !dataFolder().isEmpty();
+    throw FileError(text,
+        gone ? QDir::cleanPath(dataFolder() + QLatin1Char('/') + file.path())
+             : file.absolutePath());
 }
 
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
@@ -159,6 +171,8 @@ private:
 };
 
 } // namespace
+
+void rememberDataFolder() { dataFolder() = QDir::currentPath(); }
 
 JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 {

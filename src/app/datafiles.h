@@ -29,6 +29,10 @@ inline constexpr qsizetype MaxTextLineLength = 10000;
 // grows with its size. Real text of any script needs few; Unicode's stream-safe form allows 30.
 inline constexpr qsizetype MaxCombiningMarks = 30;
 
+// The folder the files are read from, as it is now; called at start-up so that a box can still
+// name it once it has been deleted or moved away under the running program.
+void rememberDataFolder();
+
 // The picture decoded once, straight to `size` when one is given, else at its own size.
 QImage loadPicture(const QString& fileName, const QSize& size = QSize());
 QStringList loadTextLines(const QString& fileName);
