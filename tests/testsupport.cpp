@@ -21,7 +21,11 @@
 
 MessageCapture::MessageCapture()
 {
-    setMessageSink([this](const Message& message) { messages.append(message); });
+    setMessageSink([this](const Message& message) {
+        messages.append(message);
+        if (message.kind == MessageKind::Error)
+            ++m_errorCount;
+    });
 }
 
 MessageCapture::~MessageCapture() { setMessageSink({}); }
