@@ -401,6 +401,8 @@ void TestRandomActions::randomSequence()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(fHelp);
 
+    // Only the data files can fail here; every report names one and the folder it was looked in.
+    const QString folder = QFileInfo(m_data->path()).canonicalFilePath();
     HangGuard guard;
     for (int i = 0; i < count; ++i) {
         guard.arm(QStringLiteral("seed %1, action %2").arg(seed).arg(i));
@@ -420,16 +422,16 @@ void TestRandomActions::randomSequence()
             const QPoint centre = m_window->shLed->rect().center();
             QCOMPARE(grabbedColour(m_window->shLed, centre), m_window->shLed->brushColor());
         }
-    }
-    // Only the data files can fail here; every report names one and the folder it was looked in.
-    const QString folder = QFileInfo(m_data->path()).canonicalFilePath();
-    for (const Message& message : std::as_const(m_capture->messages)) {
-        if (message.kind != MessageKind::Error)
-            continue;
-        QVERIFY2(message.text.contains(QLatin1String("power_supply"))
-                || message.text.contains(QLatin1String("help.txt")),
-            qPrintable(message.text));
-        QCOMPARE(message.informativeText, folder);
+        // Checked as they come, so that a long run keeps no list of them.
+        for (const Message& message : std::as_const(m_capture->messages)) {
+            if (message.kind != MessageKind::Error)
+                continue;
+            QVERIFY2(message.text.contains(QLatin1String("power_supply"))
+                    || message.text.contains(QLatin1String("help.txt")),
+                qPrintable(message.text));
+            QCOMPARE(message.informativeText, folder);
+        }
+        m_capture->messages.clear();
     }
     m_windows = ZarnovWindows();
     m_capture.reset();
