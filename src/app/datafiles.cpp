@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "datafiles.h"
 
+#include "app/decoderwarnings.h"
 #include "app/messages.h"
 
 #include <QBuffer>
@@ -9,10 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QStringDecoder>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -123,52 +122,6 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const QString&
 }
 
 bool isRestartOrStuffing(quint8 code) { return code == 0x00 || (code >= 0xD0 && code <= 0xD7); }
-
-// The JPEG decoder reports damaged data (data ending early, a bad code) only as a warning in its
-// logging category and fills the rest with grey. While one picture is decoded, its warnings are
-// switched on whatever the logging rules say, counted, and kept out of the log: the box says it.
-class DecoderWarnings {
-public:
-    DecoderWarnings()
-    {
-        s_count = 0;
-        s_previousFilter = QLoggingCategory::installFilter(&filter);
-        s_previousHandler = qInstallMessageHandler(&handler);
-    }
-    ~DecoderWarnings()
-    {
-        qInstallMessageHandler(s_previousHandler);
-        // Puts back every category's setting as the rules have it.
-        QLoggingCategory::installFilter(s_previousFilter);
-    }
-    DecoderWarnings(const DecoderWarnings&) = delete;
-    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
-    bool any() const { return s_count > 0; }
-
-private:
-    static bool isDecoder(const char* category)
-    {
-        return category && std::strcmp(category, "qt.gui.imageio.jpeg") == 0;
-    }
-    static void filter(QLoggingCategory* category)
-    {
-        if (s_previousFilter)
-            s_previousFilter(category);
-        if (isDecoder(category->categoryName()))
-            category->setEnabled(QtWarningMsg, true);
-    }
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtWarningMsg && isDecoder(context.category))
-            ++s_count;
-        else if (s_previousHandler)
-            s_previousHandler(type, context, text);
-    }
-
-    static inline std::atomic<int> s_count { 0 };
-    static inline QLoggingCategory::CategoryFilter s_previousFilter = nullptr;
-    static inline QtMessageHandler s_previousHandler = nullptr;
-};
 
 } // namespace
 
