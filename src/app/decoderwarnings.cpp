@@ -34,7 +34,8 @@ void DecoderWarnings::filter(QLoggingCategory* category)
         category->setEnabled(QtWarningMsg, true);
 }
 
-void DecoderWarnings::handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void DecoderWarnings::handler(
+    QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtWarningMsg && isDecoder(context.category))
         ++s_count;
