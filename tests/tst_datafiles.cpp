@@ -519,6 +519,12 @@ void TestDataFiles::textEncodings_data()
         << encoded(rare, QStringEncoder::Utf16LE, false) << rare;
     QTest::newRow("UTF-16 BE without a mark, zero low bytes too")
         << encoded(rare, QStringEncoder::Utf16BE, false) << rare;
+    // Every other character a line break: the zero bytes fall every fourth place as in UTF-32.
+    const QString shortLines = QStringLiteral("a\nb\nc\nd\n");
+    QTest::newRow("UTF-16 LE without a mark, one-letter lines")
+        << encoded(shortLines, QStringEncoder::Utf16LE, false) << shortLines;
+    QTest::newRow("UTF-16 BE without a mark, one-letter lines")
+        << encoded(shortLines, QStringEncoder::Utf16BE, false) << shortLines;
     // A stray zero byte in UTF-8 does not make it UTF-16.
     const QByteArray strayZero("a line\0 of UTF-8 text\n", 22);
     QTest::newRow("UTF-8 with a stray zero byte") << strayZero << QString::fromUtf8(strayZero);

@@ -241,7 +241,8 @@ QImage loadPicture(const QString& fileName, const QSize& size)
 namespace {
 
 // Text without a byte-order mark: UTF-8 never holds a zero byte, UTF-16 and UTF-32 hold them in
-// the high places of the letters of Latin scripts, and every UTF-32 unit has a zero top byte.
+// the high places of the letters of Latin scripts. Every UTF-32 unit has a zero top byte, and
+// most have a zero next one too (all but the rare characters outside the first 65536).
 QStringDecoder::Encoding unmarkedEncoding(QByteArrayView data)
 {
     const qsizetype n = data.size();
@@ -262,9 +263,9 @@ QStringDecoder::Encoding unmarkedEncoding(QByteArrayView data)
             }
             return true;
         };
-        if (zeros[3] == units && below(2))
+        if (zeros[3] == units && zeros[2] * 2 >= units && below(2))
             return QStringDecoder::Utf32LE;
-        if (zeros[0] == units && below(1))
+        if (zeros[0] == units && zeros[1] * 2 >= units && below(1))
             return QStringDecoder::Utf32BE;
     }
     // A few letters have a zero low byte (U+0100, U+2000): most of the zeros are enough.
