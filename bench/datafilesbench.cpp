@@ -52,6 +52,8 @@ constexpr Case cases[] = {
     { "help-marks", "help.txt", "8 MiB, letters with 30 accents, read" },
     { "help-emoji", "help.txt", "8 MiB in lines of 10000 emoji, read" },
     { "help-heavy", "help.txt", "a letter with 9999 accents, 419 lines" },
+    { "help-enclosing", "help.txt", "a letter in 9999 circles, 200 lines" },
+    { "help-zwj", "help.txt", "8 MiB, emoji joined by 16, read" },
     { "help-utf16", "help.txt", "UTF-16 without a mark, 8 MiB, read" },
 };
 
@@ -114,6 +116,14 @@ void makeCase(const QString& folder, const char* caseName)
         write(help, line.repeated(8 * 1024 * 1024 / line.size()));
     } else if (is("help-heavy")) {
         write(help, ("a" + QByteArray("\xCC\x81").repeated(9999) + '\n').repeated(419));
+    } else if (is("help-enclosing")) {
+        write(help, ("a" + QByteArray("\xE2\x83\x9D").repeated(9999) + '\n').repeated(200));
+    } else if (is("help-zwj")) {
+        // Joined by zero-width joiners, 16 emoji make one character of 31 parts for the reader.
+        const QByteArray thumb = "\xF0\x9F\x91\x8D";
+        const QByteArray joined = (thumb + "\xE2\x80\x8D").repeated(15) + thumb;
+        const QByteArray line = joined.repeated(322) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
     } else if (is("help-utf16")) {
         write(help, QByteArray("w\0", 2).repeated(82).append("\n\0", 2).repeated(49932));
     }

@@ -280,18 +280,32 @@ void TestDataFiles::filesUnderTheirNames_data()
     row("help: letters with 30 combining accents each")
         << Help << "bytes" << (accents.repeated(300) + u'\n').repeated(3).toUtf8() << 0LL << none
         << (accents.repeated(300) + u'\n').repeated(3).chopped(1);
-    const QString tooManyMarks = QStringLiteral(
-        "File \"help.txt\" has a character with more than the limit of 30 combining marks for a "
-        "text file: line 2");
+    const QString tooManyParts = QStringLiteral(
+        "File \"help.txt\" has a character of more than the limit of 31 parts (a letter with its "
+        "combining marks, or joined emoji) for a text file: line 2");
     row("help: a letter with 31 combining marks of different kinds")
         << Help << "bytes"
         << (QStringLiteral("ok\n\u05D0") + QString(16, QChar(0x05B8)) + QString(15, QChar(0x0301)))
                .toUtf8()
-        << 0LL << tooManyMarks << none;
+        << 0LL << tooManyParts << none;
+    row("help: a letter in 9999 enclosing circles")
+        << Help << "bytes"
+        << (QStringLiteral("ok\na") + QString(9999, QChar(0x20DD)) + u'\n').repeated(100).toUtf8()
+        << 0LL << tooManyParts << none;
+    // Emoji joined by zero-width joiners read as one character.
+    const QString thumb = QString::fromUcs4(U"\U0001F44D");
+    row("help: 4000 emoji joined into one")
+        << Help << "bytes"
+        << (QStringLiteral("ok\n") + (thumb + u'\u200D').repeated(4000) + thumb).toUtf8() << 0LL
+        << tooManyParts << none;
+    const QString family
+        = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    row("help: family emoji, seven parts each") << Help << "bytes" << family.repeated(1000).toUtf8()
+                                                << 0LL << none << family.repeated(1000);
     row("help: 419 lines of a letter with 9999 combining accents")
         << Help << "bytes"
         << (QStringLiteral("ok\na") + QString(9999, QChar(0x0301)) + u'\n').repeated(419).toUtf8()
-        << 0LL << tooManyMarks << none;
+        << 0LL << tooManyParts << none;
     // Good help texts at the limits.
     row("help: 100000 lines") << Help << "bytes" << QByteArray("line\n").repeated(100000) << 0LL
                               << none << QStringLiteral("line\n").repeated(100000).chopped(1);

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -299,33 +301,53 @@ QString decodeText(QByteArrayView data)
     return decoder.decode(data);
 }
 
+namespace {
+
+// The code points of the largest character as a reader sees it.
+qsizetype largestCharacter(QStringView line)
+{
+    // Below U+0300 every code point is a character of its own.
+    if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x0300; }))
+        return line.isEmpty() ? 0 : 1;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line.data(), line.size());
+    qsizetype largest = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QStringView character = line.sliced(start, end - start);
+        const auto lowSurrogates = std::count_if(
+            character.begin(), character.end(), [](QChar c) { return c.isLowSurrogate(); });
+        largest = std::max(largest, character.size() - qsizetype(lowSurrogates));
+        start = end;
+    }
+    return largest;
+}
+
+} // namespace
+
 LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
-    qsizetype maxLineLength, qsizetype maxMarks)
+    qsizetype maxLineLength, qsizetype maxCharacterParts)
 {
     lines.clear();
     const qsizetype n = text.size();
     qsizetype start = 0;
     // In code points, so that a character outside the Basic Multilingual Plane counts once.
     qsizetype length = 0;
-    qsizetype marks = 0;
     const auto take = [&](qsizetype end) {
         if (lines.size() == maxLines)
             return LineLimit::TooManyLines;
         if (length > maxLineLength)
             return LineLimit::LineTooLong;
-        lines.append(text.sliced(start, end - start).toString());
+        const QStringView line = text.sliced(start, end - start);
+        if (largestCharacter(line) > maxCharacterParts)
+            return LineLimit::CharacterTooLong;
+        lines.append(line.toString());
         return LineLimit::Kept;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n') {
-            char32_t code = c.unicode();
-            if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
-                code = QChar::surrogateToUcs4(c, text[++i]);
-            ++length;
-            marks = QChar::combiningClass(code) != 0 ? marks + 1 : 0;
-            if (marks > maxMarks)
-                return LineLimit::TooManyMarks;
+            if (!c.isLowSurrogate() || i == start || !text[i - 1].isHighSurrogate())
+                ++length;
             continue;
         }
         if (const LineLimit limit = take(i); limit != LineLimit::Kept)
@@ -334,7 +356,6 @@ LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
             ++i;
         start = i + 1;
         length = 0;
-        marks = 0;
     }
     // A final line break ends the last line; it does not start another one.
     return start < n ? take(n) : LineLimit::Kept;
@@ -368,13 +389,13 @@ QStringList loadTextLines(const QString& fileName)
                 .arg(fileName)
                 .arg(MaxTextLineLength)
                 .arg(lines.size() + 1));
-    case LineLimit::TooManyMarks:
+    case LineLimit::CharacterTooLong:
         fail(fileName,
             QCoreApplication::translate("DataFiles",
-                "File \"%1\" has a character with more than the limit of %2 combining marks for "
-                "a text file: line %3")
+                "File \"%1\" has a character of more than the limit of %2 parts (a letter with "
+                "its combining marks, or joined emoji) for a text file: line %3")
                 .arg(fileName)
-                .arg(MaxCombiningMarks)
+                .arg(MaxCharacterParts)
                 .arg(lines.size() + 1));
     }
     return lines;

@@ -25,9 +25,10 @@ inline constexpr qsizetype MaxPictureScans = 64;
 // accent two).
 inline constexpr qsizetype MaxTextLines = 100000;
 inline constexpr qsizetype MaxTextLineLength = 10000;
-// Marks that combine with the character before them are laid out as one cluster in time that
-// grows with its size. Real text of any script needs few; Unicode's stream-safe form allows 30.
-inline constexpr qsizetype MaxCombiningMarks = 30;
+// A character as a reader sees it (a grapheme cluster: a letter with its combining marks, emoji
+// joined into one) is laid out in time that grows with its size. Real text of any script needs
+// few parts; this is a letter and the 30 marks of Unicode's stream-safe form.
+inline constexpr qsizetype MaxCharacterParts = 31;
 
 // The folder the files are read from, as it is now; called at start-up so that a box can still
 // name it once it has been deleted or moved away under the running program.
@@ -48,6 +49,6 @@ QString decodeText(QByteArrayView data);
 // Lines ended by CR, LF or CR LF; a final line break does not start another line.
 QStringList splitLines(QStringView text);
 // The same, stopping at the first line past one of the limits.
-enum class LineLimit { Kept, TooManyLines, LineTooLong, TooManyMarks };
+enum class LineLimit { Kept, TooManyLines, LineTooLong, CharacterTooLong };
 LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
-    qsizetype maxLineLength, qsizetype maxMarks = MaxCombiningMarks);
+    qsizetype maxLineLength, qsizetype maxCharacterParts = MaxCharacterParts);
