@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,11 +41,20 @@ constexpr Case cases[] = {
     { "picture-declared", "power_supply.jpg", "header declaring 5000 x 5000" },
     { "picture-16mib", "power_supply.jpg", "padded to 16 MiB, read" },
     { "picture-4096", "power_supply.jpg", "4096 x 4096 progressive, read" },
+    { "picture-short", "power_supply.jpg", "4096 x 4096 holding 8 bytes of data" },
+    { "picture-scans", "power_supply.jpg", "4096 x 4096, scans filling 16 MiB" },
+    { "picture-most-scans", "power_supply.jpg", "64 scans of 4096 x 4096, decoded" },
     { "help-zero", "help.txt", "link to /dev/zero" },
     { "help-padded", "help.txt", "padded to 300 MB" },
     { "help-breaks", "help.txt", "8 MiB of line breaks" },
     { "help-lines", "help.txt", "100000 lines in 8 MiB, read" },
     { "help-long", "help.txt", "8 MiB in 10000-character lines, read" },
+    { "help-marks", "help.txt", "8 MiB, letters with 30 accents, read" },
+    { "help-emoji", "help.txt", "8 MiB in lines of 10000 emoji, read" },
+    { "help-heavy", "help.txt", "a letter with 9999 accents, 419 lines" },
+    { "help-enclosing", "help.txt", "a letter in 9999 circles, 200 lines" },
+    { "help-zwj", "help.txt", "8 MiB, emoji joined by 16, read" },
+    { "help-utf16", "help.txt", "UTF-16 without a mark, 8 MiB, read" },
 };
 
 void write(const QString& path, const QByteArray& content, qint64 sparseSize = 0)
@@ -80,6 +91,13 @@ void makeCase(const QString& folder, const char* caseName)
         write(picture, original("power_supply.jpg"), 16 * 1024 * 1024);
     } else if (is("picture-4096")) {
         write(picture, jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive));
+    } else if (is("picture-short")) {
+        write(picture, withShortScan(jpegBytes(QSize(4096, 4096)), 8));
+    } else if (is("picture-scans") || is("picture-most-scans")) {
+        const QByteArray base = jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive);
+        const qsizetype lastScan = base.lastIndexOf("\xFF\xD9") - base.lastIndexOf("\xFF\xDA");
+        const qsizetype fit = base.count("\xFF\xDA") + (16 * 1024 * 1024 - base.size()) / lastScan;
+        write(picture, withScans(base, is("picture-scans") ? int(fit) : 64));
     } else if (is("help-padded")) {
         write(help, original("help.txt"), 300'000'000);
     } else if (is("help-breaks")) {
@@ -88,6 +106,26 @@ void makeCase(const QString& folder, const char* caseName)
         write(help, (QByteArray(82, 'w') + '\n').repeated(100000));
     } else if (is("help-long")) {
         write(help, (QByteArray("word ").repeated(1999) + "word\n").repeated(838));
+    } else if (is("help-marks")) {
+        // 322 letters with 30 accents each make a line just under 10000 characters.
+        const QByteArray letter = "a" + QByteArray("\xCC\x81").repeated(30);
+        const QByteArray line = letter.repeated(322) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
+    } else if (is("help-emoji")) {
+        const QByteArray line = QByteArray("\xF0\x9F\x98\x80").repeated(10000) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
+    } else if (is("help-heavy")) {
+        write(help, ("a" + QByteArray("\xCC\x81").repeated(9999) + '\n').repeated(419));
+    } else if (is("help-enclosing")) {
+        write(help, ("a" + QByteArray("\xE2\x83\x9D").repeated(9999) + '\n').repeated(200));
+    } else if (is("help-zwj")) {
+        // Joined by zero-width joiners, 16 emoji make one character of 31 parts for the reader.
+        const QByteArray thumb = "\xF0\x9F\x91\x8D";
+        const QByteArray joined = (thumb + "\xE2\x80\x8D").repeated(15) + thumb;
+        const QByteArray line = joined.repeated(322) + '\n';
+        write(help, line.repeated(8 * 1024 * 1024 / line.size()));
+    } else if (is("help-utf16")) {
+        write(help, QByteArray("w\0", 2).repeated(82).append("\n\0", 2).repeated(49932));
     }
 }
 
@@ -134,14 +172,27 @@ int runDataFileCase(int argc, char** argv, const char* caseName)
         QApplication::processEvents();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%.1f %ld %d\n", ms, peakKiB(), boxes);
+    // Then a reader pages down, each page laid out and painted.
+    double pageMs = 0;
+    if (help && fHelp->isVisible()) {
+        constexpr int pages = 5;
+        const auto paging = Clock::now();
+        for (int i = 0; i < pages; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            QApplication::sendEvent(fHelp->Memo1, &press);
+            fHelp->Memo1->viewport()->repaint();
+        }
+        pageMs = std::chrono::duration<double, std::milli>(Clock::now() - paging).count() / pages;
+    }
+    std::printf("%.1f %ld %d %.1f\n", ms, peakKiB(), boxes, pageMs);
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }
 
 void printDataFileTable()
 {
-    std::printf("\n%-44s %14s %14s %6s\n", "run-time file", "to box/shown", "peak memory", "boxes");
+    std::printf("\n%-44s %14s %14s %6s %12s\n", "run-time file", "to box/shown", "peak memory",
+        "boxes", "page down");
     for (const Case& c : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -154,10 +205,13 @@ void printDataFileTable()
         double ms = 0;
         long peak = 0;
         int boxes = 0;
-        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %d", &ms, &peak, &boxes);
+        double pageMs = 0;
+        std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %d %lf", &ms, &peak, &boxes,
+            &pageMs);
         const QByteArray label = c.file
             ? QByteArray(c.file == QByteArrayView("help.txt") ? "help" : "picture") + ": " + c.what
             : QByteArray(c.what);
-        std::printf("%-44s %11.1f ms %10ld KiB %6d\n", label.constData(), ms, peak, boxes);
+        std::printf(
+            "%-44s %11.1f ms %10ld KiB %6d %9.1f ms\n", label.constData(), ms, peak, boxes, pageMs);
     }
 }

@@ -4,13 +4,93 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QList>
 #include <QLocale>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A stream closed by whoever started the program would hand its descriptor to the first file or
+// connection opened, and the first warning would be written into that. Closed ones read and
+// write /dev/null, as in long-lived programs. A warning written to a pipe whose reader has gone
+// fails with an error instead of ending the program.
+void keepStandardStreamsSafe()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is the one just found closed.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened > fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+// While the application object is built, Qt either reaches the window system or ends with a fatal
+// error about its platform plugin, after warnings that explain little. That error is said in one
+// line and ends the program with status 1 instead of an abort; the warnings held meanwhile are
+// passed on when the start succeeds.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>& heldMessages()
+{
+    static QList<HeldMessage> held;
+    return held;
+}
+
+void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            display = qgetenv("WAYLAND_DISPLAY");
+        if (platform.isEmpty())
+            std::fprintf(
+                stderr, "zarnov: cannot connect to the display \"%s\"\n", display.constData());
+        else
+            std::fprintf(stderr,
+                "zarnov: cannot connect to the display: the Qt platform \"%s\" cannot start\n",
+                platform.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        previousHandler(type, context, text);
+        return;
+    }
+    heldMessages().append({ type, QByteArray(context.category ? context.category : ""), text });
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& held : std::as_const(heldMessages())) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        previousHandler(held.type, context, held.text);
+    }
+    heldMessages().clear();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    keepStandardStreamsSafe();
     // The program takes no options; these two answer what users of a desktop program try, and
     // everything else on the command line is ignored.
     const auto say = [](const char* text) {
@@ -48,7 +128,9 @@ int main(int argc, char* argv[])
     char fallbackName[] = "zarnov";
     char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
     int qtArgc = 1;
+    previousHandler = qInstallMessageHandler(onStartUpMessage);
     QApplication app(qtArgc, qtArgv);
+    passOnHeldMessages();
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
     // The desktop's language, installed before the windows so that they are made in it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/datafiles.h"
 #include "app/designpixels.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
@@ -60,6 +61,7 @@ ZarnovWindows startZarnov()
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
+    rememberDataFolder();
     setDesktopIdentity();
     // Where the screen's free area is smaller than the window, the whole program shrinks to
     // fit: built at the size guessed, then measured and made smaller still if need be.

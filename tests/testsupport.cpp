@@ -28,6 +28,8 @@ MessageCapture::MessageCapture()
     setMessageSink([this](const Message& message) {
         messages.append(message);
         owners.append(messageOwner());
+        if (message.kind == MessageKind::Error)
+            ++m_errorCount;
     });
 }
 

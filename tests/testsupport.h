@@ -32,6 +32,11 @@ public:
     // The window each box would have belonged to, in the same order.
     QList<QPointer<QWidget>> owners;
     QStringList errors() const;
+    // As errors().size(), without copying: a long run asks after every action.
+    qsizetype errorCount() const { return m_errorCount; }
+
+private:
+    qsizetype m_errorCount = 0;
 };
 
 // A fresh temporary directory made current, holding copies of the chosen run-time files.

@@ -47,10 +47,16 @@ QString notAPicture(const char* why)
         .arg(QLatin1String(why));
 }
 
+QByteArray encoded(const QString& text, QStringEncoder::Encoding encoding, bool mark = true)
+{
+    QStringEncoder encoder(
+        encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return encoder.encode(text);
+}
+
 QByteArray utf16(const QString& text, QStringEncoder::Encoding encoding)
 {
-    QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
-    return encoder.encode(text);
+    return encoded(text, encoding);
 }
 
 // The same help text in every form a teacher's editor may save it in.
@@ -71,6 +77,7 @@ private slots:
     void filesUnderTheirNames_data();
     void filesUnderTheirNames();
     void errorBoxShowsTheFolderAsItIs();
+    void errorBoxNamesAFolderThatHasGone();
     void jpegStructure_data();
     void jpegStructure();
     void textEncodings_data();
@@ -171,6 +178,22 @@ void TestDataFiles::filesUnderTheirNames_data()
                                        << notAPicture("it does not hold JPEG data") << none;
     row("picture: empty") << Picture << "bytes" << QByteArray("") << 0LL
                           << notAPicture("the file is empty") << none;
+    // Every marker there, the data ending early: the decoder would fill the stages with grey.
+    row("picture: 4096 x 4096 holding 8 bytes of scan data")
+        << Picture << "bytes" << withShortScan(jpegBytes(QSize(4096, 4096)), 8) << 0LL
+        << notAPicture("the data is damaged") << none;
+    row("picture: scan cut in the middle, end marker kept")
+        << Picture << "bytes" << withShortScan(jpeg, int(jpeg.size() / 2)) << 0LL
+        << notAPicture("the data is damaged") << none;
+    // Each scan costs a pass over every pixel, however few bytes it takes.
+    const QByteArray progressive = jpegBytes(QSize(217, 162), 75, JpegScan::Progressive);
+    row("picture: progressive, 65 scans")
+        << Picture << "bytes" << withScans(progressive, 65) << 0LL
+        << notAPicture("it is stored in 65 scans, more than 64") << none;
+    row("picture: 4096 x 4096 progressive, 10000 scans")
+        << Picture << "bytes"
+        << withScans(jpegBytes(QSize(4096, 4096), 75, JpegScan::Progressive), 10000) << 0LL
+        << notAPicture("it is stored in 10000 scans, more than 64") << none;
     // Good pictures at the edges.
     row("picture: whole, with a thumbnail")
         << Picture << "bytes" << withThumbnail << 0LL << none << none;
@@ -178,6 +201,11 @@ void TestDataFiles::filesUnderTheirNames_data()
         << Picture << "sparse" << jpeg << 16 * MiB << none << none;
     row("picture: 4096 x 4096") << Picture << "bytes" << jpegBytes(QSize(4096, 4096)) << 0LL << none
                                 << none;
+    row("picture: progressive, as encoders write it")
+        << Picture << "bytes" << progressive << 0LL << none << none;
+    row("picture: 4096 x 4096 progressive")
+        << Picture << "bytes" << jpegBytes(QSize(4096, 4096), 95, JpegScan::Progressive) << 0LL
+        << none << none;
 
     // The help text, read at start-up.
     row("help: named pipe") << Help << "pipe" << QByteArray() << 0LL
@@ -214,6 +242,56 @@ void TestDataFiles::filesUnderTheirNames_data()
     row("help: UTF-8 with a byte-order mark")
         << Help << "bytes" << QByteArray("\xEF\xBB\xBF") + helpText.toUtf8() << 0LL << none
         << helpShown;
+    // Without a mark, zero bytes tell UTF-16 from UTF-8; UTF-32 has a mark of its own.
+    row("help: UTF-16 LE without a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf16LE, false) << 0LL << none
+        << helpShown;
+    row("help: UTF-32 LE with a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf32LE) << 0LL << none
+        << helpShown;
+    row("help: UTF-32 BE with a byte-order mark")
+        << Help << "bytes" << encoded(helpText, QStringEncoder::Utf32BE) << 0LL << none
+        << helpShown;
+    // A line's length is counted in characters, an emoji as one.
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    row("help: a line of 10000 emoji") << Help << "bytes" << emoji.repeated(10000).toUtf8() << 0LL
+                                       << none << emoji.repeated(10000);
+    row("help: a line of 10001 emoji")
+        << Help << "bytes" << emoji.repeated(10001).toUtf8() << 0LL
+        << QStringLiteral("File \"help.txt\" has a line longer than the limit of 10000 characters "
+                          "for a text file: line 1")
+        << none;
+    // Combining marks after one letter are laid out together, in time growing with their number.
+    const QString accents = QStringLiteral("a") + QString(30, QChar(0x0301));
+    row("help: letters with 30 combining accents each")
+        << Help << "bytes" << (accents.repeated(300) + u'\n').repeated(3).toUtf8() << 0LL << none
+        << (accents.repeated(300) + u'\n').repeated(3).chopped(1);
+    const QString tooManyParts = QStringLiteral(
+        "File \"help.txt\" has a character of more than the limit of 31 parts (a letter with its "
+        "combining marks, or joined emoji) for a text file: line 2");
+    row("help: a letter with 31 combining marks of different kinds")
+        << Help << "bytes"
+        << (QStringLiteral("ok\n\u05D0") + QString(16, QChar(0x05B8)) + QString(15, QChar(0x0301)))
+               .toUtf8()
+        << 0LL << tooManyParts << none;
+    row("help: a letter in 9999 enclosing circles")
+        << Help << "bytes"
+        << (QStringLiteral("ok\na") + QString(9999, QChar(0x20DD)) + u'\n').repeated(100).toUtf8()
+        << 0LL << tooManyParts << none;
+    // Emoji joined by zero-width joiners read as one character.
+    const QString thumb = QString::fromUcs4(U"\U0001F44D");
+    row("help: 4000 emoji joined into one")
+        << Help << "bytes"
+        << (QStringLiteral("ok\n") + (thumb + u'\u200D').repeated(4000) + thumb).toUtf8() << 0LL
+        << tooManyParts << none;
+    const QString family
+        = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    row("help: family emoji, seven parts each") << Help << "bytes" << family.repeated(1000).toUtf8()
+                                                << 0LL << none << family.repeated(1000);
+    row("help: 419 lines of a letter with 9999 combining accents")
+        << Help << "bytes"
+        << (QStringLiteral("ok\na") + QString(9999, QChar(0x0301)) + u'\n').repeated(419).toUtf8()
+        << 0LL << tooManyParts << none;
     // Good help texts at the limits.
     row("help: 100000 lines") << Help << "bytes" << QByteArray("line\n").repeated(100000) << 0LL
                               << none << QStringLiteral("line\n").repeated(100000).chopped(1);
@@ -326,6 +404,34 @@ void TestDataFiles::errorBoxShowsTheFolderAsItIs()
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
+void TestDataFiles::errorBoxNamesAFolderThatHasGone()
+{
+    // Started in a folder that is deleted while the program runs, as a class's scratch folder
+    // may be: the box names it as it was, not ".".
+    const QString folder = m_data->filePath(QStringLiteral("class 3"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : { Picture, QStringLiteral("power_supply2.jpg"), Help })
+        QVERIFY(QFile::copy(sourceDataFile(name), folder + QLatin1Char('/') + name));
+    QVERIFY(QDir::setCurrent(folder));
+    const QString shown = QFileInfo(folder).canonicalFilePath();
+    m_windows = startZarnov();
+    QVERIFY(m_capture->messages.isEmpty());
+    QVERIFY(QDir(folder).removeRecursively());
+
+    HangGuard guard;
+    guard.arm(QStringLiteral("Reset red in a folder that has gone"));
+    action("mSimulationResetRed")->trigger();
+    QCOMPARE(
+        m_capture->errors(), QStringList({ cannotOpen(Picture, "No such file or directory") }));
+    QCOMPARE(m_capture->messages.first().informativeText, shown);
+    // Still usable: another preset answers with the same box, and the help window opens.
+    action("mSimulationResetGreen")->trigger();
+    QCOMPARE(m_capture->messages.size(), 2);
+    QCOMPARE(m_capture->messages.last().informativeText, shown);
+    m_windows.main->mHelpHelp->trigger();
+    QVERIFY(fHelp->isVisible());
+}
+
 void TestDataFiles::jpegStructure_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -398,9 +504,31 @@ void TestDataFiles::textEncodings_data()
     QTest::newRow("invalid UTF-8") << QByteArray("a\xFF"
                                                  "b")
                                    << QStringLiteral("a\uFFFDb");
-    // Without a mark, UTF-16 is not guessed: the bytes read as UTF-8, zero bytes and all.
+    QTest::newRow("UTF-32 LE") << encoded(sample, QStringEncoder::Utf32LE) << sample;
+    QTest::newRow("UTF-32 BE") << encoded(sample, QStringEncoder::Utf32BE) << sample;
+    // Without a mark, the zero bytes in every other or every fourth place tell the encoding.
     QTest::newRow("UTF-16 LE without a mark")
-        << QByteArray("a\0b\0", 4) << QString::fromUtf8("a\0b\0", 4);
+        << encoded(sample, QStringEncoder::Utf16LE, false) << sample;
+    QTest::newRow("UTF-16 BE without a mark")
+        << encoded(sample, QStringEncoder::Utf16BE, false) << sample;
+    QTest::newRow("UTF-32 LE without a mark")
+        << encoded(sample, QStringEncoder::Utf32LE, false) << sample;
+    QTest::newRow("UTF-32 BE without a mark")
+        << encoded(sample, QStringEncoder::Utf32BE, false) << sample;
+    const QString rare = QStringLiteral("\u0100 and \u2000: rare letters with a zero low byte");
+    QTest::newRow("UTF-16 LE without a mark, zero low bytes too")
+        << encoded(rare, QStringEncoder::Utf16LE, false) << rare;
+    QTest::newRow("UTF-16 BE without a mark, zero low bytes too")
+        << encoded(rare, QStringEncoder::Utf16BE, false) << rare;
+    // Every other character a line break: the zero bytes fall every fourth place as in UTF-32.
+    const QString shortLines = QStringLiteral("a\nb\nc\nd\n");
+    QTest::newRow("UTF-16 LE without a mark, one-letter lines")
+        << encoded(shortLines, QStringEncoder::Utf16LE, false) << shortLines;
+    QTest::newRow("UTF-16 BE without a mark, one-letter lines")
+        << encoded(shortLines, QStringEncoder::Utf16BE, false) << shortLines;
+    // A stray zero byte in UTF-8 does not make it UTF-16.
+    const QByteArray strayZero("a line\0 of UTF-8 text\n", 22);
+    QTest::newRow("UTF-8 with a stray zero byte") << strayZero << QString::fromUtf8(strayZero);
 }
 
 void TestDataFiles::textEncodings()

@@ -56,6 +56,13 @@ QStringList levelTexts(const TRGB& rgb, bool hex)
     return texts;
 }
 
+int actionCount()
+{
+    bool given = false;
+    const int actions = qEnvironmentVariableIntValue("ZARNOV_RANDOM_ACTIONS", &given);
+    return given && actions > 0 ? actions : 5000;
+}
+
 } // namespace
 
 class TestRandomActions : public QObject {
@@ -211,13 +218,13 @@ QString TestRandomActions::triggerMenuItem(Check& check)
         "mOptionsLedCathode", "mOptionsLedAnode", "mOptionsRGBDec", "mOptionsRGBHex",
         "mOptionsNoBrightness", "mHelpHelp", "mHelpAbout" };
     const QString name = QLatin1String(items[m_random.bounded(int(std::size(items)))]);
-    const qsizetype errorsBefore = m_capture->errors().size();
+    const qsizetype errorsBefore = m_capture->errorCount();
     m_window->findChild<QAction*>(name)->trigger();
 
     const bool refreshes = name.startsWith(QLatin1String("mSimulationReset"))
         || name.startsWith(QLatin1String("mOptionsLed"));
     if (refreshes)
-        check = m_capture->errors().size() == errorsBefore ? Check::Strict : Check::Loose;
+        check = m_capture->errorCount() == errorsBefore ? Check::Strict : Check::Loose;
     else
         check = Check::Unchanged;
 
@@ -383,8 +390,7 @@ void TestRandomActions::randomSequence()
     bool given = false;
     const int seedValue = qEnvironmentVariableIntValue("ZARNOV_RANDOM_SEED", &given);
     const quint32 seed = given ? quint32(seedValue) : 20261222u;
-    const int actions = qEnvironmentVariableIntValue("ZARNOV_RANDOM_ACTIONS", &given);
-    const int count = given && actions > 0 ? actions : 5000;
+    const int count = actionCount();
     m_random.seed(seed);
     qInfo("seed %u, %d actions", seed, count);
 
@@ -395,6 +401,8 @@ void TestRandomActions::randomSequence()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(fHelp);
 
+    // Only the data files can fail here; every report names one and the folder it was looked in.
+    const QString folder = QFileInfo(m_data->path()).canonicalFilePath();
     HangGuard guard;
     for (int i = 0; i < count; ++i) {
         guard.arm(QStringLiteral("seed %1, action %2").arg(seed).arg(i));
@@ -414,21 +422,31 @@ void TestRandomActions::randomSequence()
             const QPoint centre = m_window->shLed->rect().center();
             QCOMPARE(grabbedColour(m_window->shLed, centre), m_window->shLed->brushColor());
         }
-    }
-    // Only the data files can fail here; every report names one and the folder it was looked in.
-    const QString folder = QFileInfo(m_data->path()).canonicalFilePath();
-    for (const Message& message : std::as_const(m_capture->messages)) {
-        if (message.kind != MessageKind::Error)
-            continue;
-        QVERIFY2(message.text.contains(QLatin1String("power_supply"))
-                || message.text.contains(QLatin1String("help.txt")),
-            qPrintable(message.text));
-        QCOMPARE(message.informativeText, folder);
+        // Checked as they come, so that a long run keeps no list of them.
+        for (const Message& message : std::as_const(m_capture->messages)) {
+            if (message.kind != MessageKind::Error)
+                continue;
+            QVERIFY2(message.text.contains(QLatin1String("power_supply"))
+                    || message.text.contains(QLatin1String("help.txt")),
+                qPrintable(message.text));
+            QCOMPARE(message.informativeText, folder);
+        }
+        m_capture->messages.clear();
     }
     m_windows = ZarnovWindows();
     m_capture.reset();
     m_data.reset();
 }
 
-QTEST_MAIN(TestRandomActions)
+int main(int argc, char** argv)
+{
+    // The test function's time limit grows with the run: a minute, and 5 ms an action, which a
+    // sanitizer build keeps. A single action that hangs is caught by the watchdog in any case.
+    const qint64 limit = 60000 + 5 * qint64(actionCount());
+    if (qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") < limit)
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    QApplication app(argc, argv);
+    TestRandomActions test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_randomactions.moc"

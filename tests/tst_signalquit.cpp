@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// SIGTERM and SIGINT end the program: cleanly through the event loop when it is free, after a
-// grace time when one step keeps it busy, and at once on a second signal. The test runs itself
+// SIGTERM, SIGINT and SIGHUP end the program: cleanly through the event loop when it is free, after
+// a grace time when one step keeps it busy, and at once on a second signal. The test runs itself
 // again as the child that gets the signals.
 
 #include "app/signalquit.h"
@@ -59,8 +59,11 @@ void TestSignalQuit::terminationSignals_data()
 
     QTest::newRow("SIGTERM, idle") << "idle" << 60 << QList<int> { SIGTERM } << 0;
     QTest::newRow("SIGINT, idle") << "idle" << 60 << QList<int> { SIGINT } << 0;
+    // The terminal it was started from has closed.
+    QTest::newRow("SIGHUP, idle") << "idle" << 60 << QList<int> { SIGHUP } << 0;
     QTest::newRow("SIGTERM, stuck in a read") << "stuck" << 2 << QList<int> { SIGTERM } << SIGTERM;
     QTest::newRow("SIGINT, stuck in a read") << "stuck" << 2 << QList<int> { SIGINT } << SIGINT;
+    QTest::newRow("SIGHUP, stuck in a read") << "stuck" << 2 << QList<int> { SIGHUP } << SIGHUP;
     // With a grace time far longer than the test waits, only the second signal can end it.
     QTest::newRow("SIGTERM twice, stuck")
         << "stuck" << 600 << QList<int> { SIGTERM, SIGTERM } << SIGTERM;

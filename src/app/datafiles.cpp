@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "datafiles.h"
 
+#include "app/decoderwarnings.h"
 #include "app/messages.h"
 
 #include <QCoreApplication>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,9 +30,20 @@ class DataFiles {
 
 namespace {
 
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 [[noreturn]] void fail(const QString& fileName, const QString& text)
 {
-    throw FileError(text, QFileInfo(fileName).absolutePath());
+    // A current folder that has gone has no path any more; it is the one found at start.
+    const QFileInfo file(fileName);
+    const bool gone = file.isRelative() && QDir::currentPath().isEmpty() && !dataFolder().isEmpty();
+    throw FileError(text,
+        gone ? QDir::cleanPath(dataFolder() + QLatin1Char('/') + file.path())
+             : file.absolutePath());
 }
 
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
@@ -118,8 +134,14 @@ bool isRestartOrStuffing(quint8 code) { return code == 0x00 || (code >= 0xD0 && 
 
 } // namespace
 
-JpegStructure jpegStructure(QByteArrayView data)
+void rememberDataFolder() { dataFolder() = QDir::currentPath(); }
+
+JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 {
+    qsizetype scanCount = 0;
+    if (!scans)
+        scans = &scanCount;
+    *scans = 0;
     const qsizetype n = data.size();
     const auto at = [&data](qsizetype i) { return quint8(data[i]); };
     if (n < 2 || at(0) != 0xFF || at(1) != 0xD8)
@@ -150,6 +172,7 @@ JpegStructure jpegStructure(QByteArrayView data)
             return JpegStructure::Truncated;
         if (marker != 0xDA)
             continue;
+        ++*scans;
         // After a scan header comes entropy-coded data, up to the first FF that is neither a
         // stuffed zero byte nor a restart marker.
         for (;;) {
@@ -192,7 +215,8 @@ QImage loadPicture(const QString& fileName, const QSize& size)
                 .arg(MaxPictureSide));
     }
     // The decoder pads a cut-off file with grey and reports success, so check the structure.
-    switch (jpegStructure(data)) {
+    qsizetype scans = 0;
+    switch (jpegStructure(data, &scans)) {
     case JpegStructure::Complete:
         break;
     case JpegStructure::Truncated:
@@ -200,51 +224,145 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     case JpegStructure::Malformed:
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     }
+    if (scans > MaxPictureScans) {
+        notAPicture(fileName,
+            QCoreApplication::translate("DataFiles", "it is stored in %1 scans, more than %2")
+                .arg(scans)
+                .arg(MaxPictureScans));
+    }
     // Decoding straight to the size shown lets the decoder skip detail that would be thrown away.
     if (!size.isEmpty())
         reader.setScaledSize(size);
-    const QImage image = reader.read();
+    QImage image;
+    bool damaged = false;
+    {
+        const DecoderWarnings warnings;
+        image = reader.read();
+        damaged = warnings.any();
+    }
     if (image.isNull())
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
+    if (damaged)
+        notAPicture(fileName, DataFiles::tr("the data is damaged"));
     return image;
 }
+
+namespace {
+
+// Text without a byte-order mark: UTF-8 never holds a zero byte, UTF-16 and UTF-32 hold them in
+// the high places of the letters of Latin scripts. Every UTF-32 unit has a zero top byte, and
+// most have a zero next one too (all but the rare characters outside the first 65536).
+QStringDecoder::Encoding unmarkedEncoding(QByteArrayView data)
+{
+    const qsizetype n = data.size();
+    qsizetype zeros[4] = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == 0)
+            ++zeros[i % 4];
+    }
+    const qsizetype even = zeros[0] + zeros[2], odd = zeros[1] + zeros[3];
+    if (even + odd == 0)
+        return QStringDecoder::Utf8;
+    if (n % 4 == 0) {
+        const qsizetype units = n / 4;
+        const auto below = [&](qsizetype place) {
+            for (qsizetype i = place; i < n; i += 4) {
+                if (quint8(data[i]) > 0x10)
+                    return false;
+            }
+            return true;
+        };
+        if (zeros[3] == units && zeros[2] * 2 >= units && below(2))
+            return QStringDecoder::Utf32LE;
+        if (zeros[0] == units && zeros[1] * 2 >= units && below(1))
+            return QStringDecoder::Utf32BE;
+    }
+    // A few letters have a zero low byte (U+0100, U+2000): most of the zeros are enough.
+    // A stray zero in UTF-8 is not enough: at least one unit in eight must have one.
+    if (n % 2 == 0 && odd * 16 >= n && even * 16 < odd)
+        return QStringDecoder::Utf16LE;
+    if (n % 2 == 0 && even * 16 >= n && odd * 16 < even)
+        return QStringDecoder::Utf16BE;
+    return QStringDecoder::Utf8;
+}
+
+} // namespace
 
 QString decodeText(QByteArrayView data)
 {
     QStringDecoder::Encoding encoding = QStringDecoder::Utf8;
-    if (data.startsWith("\xFF\xFE"))
+    // The UTF-32 little-endian mark begins with the UTF-16 one.
+    if (data.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)))
+        encoding = QStringDecoder::Utf32LE;
+    else if (data.startsWith(QByteArrayView("\0\0\xFE\xFF", 4)))
+        encoding = QStringDecoder::Utf32BE;
+    else if (data.startsWith("\xFF\xFE"))
         encoding = QStringDecoder::Utf16LE;
     else if (data.startsWith("\xFE\xFF"))
         encoding = QStringDecoder::Utf16BE;
+    else if (!data.startsWith("\xEF\xBB\xBF"))
+        encoding = unmarkedEncoding(data);
     // The decoder drops the byte-order mark; invalid bytes and a cut-off last character become
     // replacement characters instead of being refused.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     return decoder.decode(data);
 }
 
-LineLimit splitLines(
-    QStringView text, QStringList& lines, qsizetype maxLines, qsizetype maxLineLength)
+namespace {
+
+// The code points of the largest character as a reader sees it.
+qsizetype largestCharacter(QStringView line)
+{
+    // Below U+0300 every code point is a character of its own.
+    if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x0300; }))
+        return line.isEmpty() ? 0 : 1;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line.data(), line.size());
+    qsizetype largest = 0;
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QStringView character = line.sliced(start, end - start);
+        const auto lowSurrogates = std::count_if(
+            character.begin(), character.end(), [](QChar c) { return c.isLowSurrogate(); });
+        largest = std::max(largest, character.size() - qsizetype(lowSurrogates));
+        start = end;
+    }
+    return largest;
+}
+
+} // namespace
+
+LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
+    qsizetype maxLineLength, qsizetype maxCharacterParts)
 {
     lines.clear();
     const qsizetype n = text.size();
     qsizetype start = 0;
+    // In code points, so that a character outside the Basic Multilingual Plane counts once.
+    qsizetype length = 0;
     const auto take = [&](qsizetype end) {
         if (lines.size() == maxLines)
             return LineLimit::TooManyLines;
-        if (end - start > maxLineLength)
+        if (length > maxLineLength)
             return LineLimit::LineTooLong;
-        lines.append(text.sliced(start, end - start).toString());
+        const QStringView line = text.sliced(start, end - start);
+        if (largestCharacter(line) > maxCharacterParts)
+            return LineLimit::CharacterTooLong;
+        lines.append(line.toString());
         return LineLimit::Kept;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        if (c != u'\r' && c != u'\n') {
+            if (!c.isLowSurrogate() || i == start || !text[i - 1].isHighSurrogate())
+                ++length;
             continue;
+        }
         if (const LineLimit limit = take(i); limit != LineLimit::Kept)
             return limit;
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
+        length = 0;
     }
     // A final line break ends the last line; it does not start another one.
     return start < n ? take(n) : LineLimit::Kept;
@@ -253,8 +371,8 @@ LineLimit splitLines(
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    splitLines(
-        text, lines, std::numeric_limits<qsizetype>::max(), std::numeric_limits<qsizetype>::max());
+    constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
+    splitLines(text, lines, unlimited, unlimited, unlimited);
     return lines;
 }
 
@@ -278,6 +396,14 @@ QStringList loadTextLines(const QString& fileName)
                           "text file: line %3")
                 .arg(fileName)
                 .arg(MaxTextLineLength)
+                .arg(lines.size() + 1));
+    case LineLimit::CharacterTooLong:
+        fail(fileName,
+            QCoreApplication::translate("DataFiles",
+                "File \"%1\" has a character of more than the limit of %2 parts (a letter with "
+                "its combining marks, or joined emoji) for a text file: line %3")
+                .arg(fileName)
+                .arg(MaxCharacterParts)
                 .arg(lines.size() + 1));
     }
     return lines;

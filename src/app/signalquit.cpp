@@ -77,6 +77,8 @@ void quitOnTerminationSignals(std::chrono::seconds grace)
     handle(SIGALRM, onGraceOver);
     handle(SIGTERM, onTerminationSignal);
     handle(SIGINT, onTerminationSignal);
+    // The terminal it was started from has closed.
+    handle(SIGHUP, onTerminationSignal);
 }
 
 bool terminationRequested() { return requested; }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Ends the event loop cleanly when the session or a terminal asks the program to stop (SIGTERM,
-// SIGINT), so that windows are closed and everything is freed as after "Exit". A program busy in
-// one long step cannot do that: it is ended regardless once the grace time has run out, and at
-// once by a second such signal.
+// SIGINT, SIGHUP), so that windows are closed and everything is freed as after "Exit". A program
+// busy in one long step cannot do that: it is ended regardless once the grace time has run out, and
+// at once by a second such signal.
 #pragma once
 
 #include <chrono>
