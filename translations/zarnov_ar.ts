@@ -226,6 +226,18 @@
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <translation>في الملف «%1» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>إنها مخزّنة في %1 مسحًا، أي أكثر من %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>البيانات تالفة</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>الملف «%1» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>خطأ غير متوقع</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>مكان البحث: %1</translation>
     </message>
 </context>
 <context>
@@ -294,6 +310,10 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام RGB LED.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>تعذّرت قراءة ملف المساعدة.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +471,76 @@
     <message>
         <source>%1, position %2</source>
         <translation>%1، الموضع %2</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>نسخ صورة الدارة</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>مصعد مشترك: تبادل خطّا التغذية، ترانزستورات PNP 8550، كل مقاومات الضبط على 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>مهبط مشترك: خطّا التغذية كما في البداية، ترانزستورات NPN 8050، كل مقاومات الضبط على 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>عشري: القيم بالنظام العشري ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>ست عشري: القيم بالنظام الست عشري ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>سطوع الـLED مفعّل: الألوان الخافتة مخطّطة ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>لم تتحرك أي مقاومة ضبط</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>قائمة %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>التكبير %1٪</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>تم نسخ صورة الدارة</translation>
     </message>
 </context>
 <context>

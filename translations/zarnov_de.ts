@@ -226,6 +226,18 @@
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <translation>Die Datei „%1“ hat eine Zeile mit mehr als den für eine Textdatei erlaubten %2 Zeichen: Zeile %3</translation>
     </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>es ist in %1 Durchgängen gespeichert, mehr als %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>die Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>Die Datei „%1“ enthält ein Zeichen aus mehr als den für eine Textdatei erlaubten %2 Teilen (ein Buchstabe mit seinen Zusatzzeichen oder verbundene Emoji): Zeile %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>Gesucht in: %1</translation>
     </message>
 </context>
 <context>
@@ -294,6 +310,10 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <translation>Version 1.0, ein Simulator für den Unterricht: Farbmischung mit einer RGB-LED.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>Die Hilfedatei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +471,76 @@
     <message>
         <source>%1, position %2</source>
         <translation>%1, Stellung %2</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>Schaltungsbild kopieren</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Gemeinsame Anode: Versorgungsleitungen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Gemeinsame Kathode: Versorgungsleitungen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Dezimal: Werte ab der nächsten Änderung dezimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadezimal: Werte ab der nächsten Änderung hexadezimal</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll gefüllt</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>LED-Helligkeit aktiviert: schwache Farben ab der nächsten Änderung schraffiert</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 auf %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>kein Poti bewegt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Schaltungsbild kopiert</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,18 @@
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <translation>El archivo «%1» tiene una línea más larga que el límite de %2 caracteres para un archivo de texto: línea %3</translation>
     </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>está guardada en %1 pasadas, más de %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>los datos están dañados</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>El archivo «%1» tiene un carácter de más de %2 partes, el límite para un archivo de texto (una letra con sus signos combinados, o emoji unidos): línea %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>Se buscó en: %1</translation>
     </message>
 </context>
 <context>
@@ -294,6 +310,10 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <translation>Versión 1.0, un simulador para el aula: la mezcla de colores con un LED RGB.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>No se pudo leer el archivo de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +471,76 @@
     <message>
         <source>%1, position %2</source>
         <translation>%1, posición %2</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>Copiar imagen del circuito</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Ánodo común: líneas de alimentación intercambiadas, transistores PNP 8550, todos los potenciómetros a 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Cátodo común: líneas de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Decimal: valores en decimal desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadecimal: valores en hexadecimal desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Brillo del LED desactivado: LED sólido desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Brillo del LED activado: colores tenues rayados desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 a %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>ningún potenciómetro se movió</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menú %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Imagen del circuito copiada</translation>
     </message>
 </context>
 <context>

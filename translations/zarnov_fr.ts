@@ -168,7 +168,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>Le fichier « %1 » n’est pas une image JPEG lisible : %2</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une image JPEG lisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 pour une image</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 pour une image</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -216,15 +216,27 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 pour un fichier texte</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation>Le fichier « %1 » dépasse la limite de %2 lignes pour un fichier texte</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 lignes pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>Le fichier « %1 » a une ligne plus longue que la limite de %2 caractères pour un fichier texte : ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#xa0;: ligne %3</translation>
+    </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>elle est enregistrée en %1 passes, plus que %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>les données sont endommagées</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>Le fichier « %1 » contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints) : ligne %3</translation>
     </message>
 </context>
 <context>
@@ -247,7 +259,7 @@
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation>rouge %1, vert %2, bleu %3 : %4</translation>
+        <translation>rouge %1, vert %2, bleu %3&#xa0;: %4</translation>
     </message>
 </context>
 <context>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>Cherché dans : %1</translation>
     </message>
 </context>
 <context>
@@ -285,7 +301,7 @@
     </message>
     <message>
         <source>Electronics:</source>
-        <translation>Électronique :</translation>
+        <translation>Électronique&#xa0;:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
@@ -293,7 +309,11 @@
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>Version 1.0, un simulateur pour la classe : le mélange des couleurs avec une LED RVB.</translation>
+        <translation>Version 1.0, un simulateur pour la classe&#xa0;: le mélange des couleurs avec une LED RVB.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>Le fichier d’aide n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -437,11 +457,11 @@
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation>À propos de « Zarnov »</translation>
+        <translation>À propos de «&#xa0;Zarnov&#xa0;»</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique : Quorvel simple.</translation>
+        <translation>Simulation électronique&#xa0;: Quorvel simple.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -452,12 +472,82 @@
         <source>%1, position %2</source>
         <translation>%1, position %2</translation>
     </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>Copier l’image du circuit</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Anode commune : lignes d’alimentation inversées, transistors PNP 8550, tous les potentiomètres à 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Cathode commune : lignes d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Décimal : valeurs en décimal à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadécimal : valeurs en hexadécimal à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Luminosité de la LED désactivée : LED pleine à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Luminosité de la LED activée : couleurs faibles hachurées à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 à %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>aucun potentiomètre n’a bougé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Image du circuit copiée</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation>Utilisation : zarnov (sans option ; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
+        <translation>Utilisation&#xa0;: zarnov (sans option&#xa0;; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>

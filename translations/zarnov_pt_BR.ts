@@ -226,6 +226,18 @@
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <translation>O arquivo &quot;%1&quot; tem uma linha mais longa que o limite de %2 caracteres para um arquivo de texto: linha %3</translation>
     </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>ela está gravada em %1 passagens, mais do que %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>os dados estão danificados</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>O arquivo &quot;%1&quot; tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>Erro inesperado</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>Procurado em: %1</translation>
     </message>
 </context>
 <context>
@@ -294,6 +310,10 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <translation>Versão 1.0, um simulador para a sala de aula: a mistura de cores com um LED RGB.</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>Não foi possível ler o arquivo de ajuda.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +471,76 @@
     <message>
         <source>%1, position %2</source>
         <translation>%1, posição %2</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>Copiar imagem do circuito</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Anodo comum: linhas de alimentação trocadas, transistores PNP 8550, todos os potenciômetros em 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Catodo comum: linhas de alimentação como no início, transistores NPN 8050, todos os potenciômetros em 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Decimal: valores em decimal a partir da próxima mudança</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadecimal: valores em hexadecimal a partir da próxima mudança</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Brilho do LED desativado: LED sólido a partir da próxima mudança</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Brilho do LED ativado: cores fracas hachuradas a partir da próxima mudança</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 em %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>nenhum potenciômetro se moveu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Imagem do circuito copiada</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,18 @@
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <translation>文件“%1”中有一行超过了文本文件的上限 %2 个字符：第 %3 行</translation>
     </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <translation>它分 %1 遍存储，超过了 %2 遍</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <translation>数据已损坏</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <translation>文件“%1”中有一个字符超过了文本文件 %2 个组成部分的限制（一个字母及其组合符号，或连在一起的表情符号）：第 %3 行</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -259,6 +271,10 @@
     <message>
         <source>Unexpected error</source>
         <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>Looked in: %1</source>
+        <translation>查找位置：%1</translation>
     </message>
 </context>
 <context>
@@ -294,6 +310,10 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <translation>版本 1.0，一款用于课堂的 RGB LED 混色仿真器。</translation>
+    </message>
+    <message>
+        <source>The help file could not be read.</source>
+        <translation>无法读取帮助文件。</translation>
     </message>
 </context>
 <context>
@@ -451,6 +471,76 @@
     <message>
         <source>%1, position %2</source>
         <translation>%1，位置 %2</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>复制电路图片</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>共阳极：电源轨已对调，PNP 8550 晶体管，所有电位器为 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>共阴极：电源轨恢复初始，NPN 8050 晶体管，所有电位器为 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>十进制：从下一次改变起以十进制显示数值</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>十六进制：从下一次改变起以十六进制显示数值</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>已禁用 LED 亮度：从下一次改变起 LED 为实心</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>已启用 LED 亮度：从下一次改变起暗色以阴影线显示</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 调到 %2</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>没有电位器移动</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>%1 菜单</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>缩放 %1%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>电路图片已复制</translation>
     </message>
 </context>
 <context>
