@@ -212,18 +212,26 @@ void TestTranslations::everyTextIsTranslated()
     QStringList said;
     connect(announcer, &Announcer::announced, this, [&said](const QString& text) { said << text; });
 
-    // Every kind of notification: the switch, the LED with and without a colour name, a pot.
+    // Every kind of notification: the switch, the LED with and without a colour name, a pot,
+    // each command that tells what it did, and the LED asked for.
     w.imSwitch->click();
     announcer->flush();
-    w.mSimulationResetRedClick();
+    w.mSimulationResetRed->trigger();
     announcer->flush();
     w.tbPot2->setValue(100);
     announcer->flush();
     w.tbPot1->setFocus();
     QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
     announcer->flush();
-    QCOMPARE(said.size(), 4);
-    w.mSimulationResetRedClick();
+    for (QAction* command : { w.mOptionsRGBHex, w.mOptionsNoBrightness, w.mOptionsLedAnode,
+             w.mOptionsZoomIn, w.mSimulationCopyPicture }) {
+        command->trigger();
+        announcer->flush();
+    }
+    QTest::keyClick(&w, Qt::Key_L);
+    announcer->flush();
+    QCOMPARE(said.size(), 10);
+    w.mSimulationResetRed->trigger();
     w.mHelpHelp->trigger();
     QVERIFY(fHelp->Memo1);
 
