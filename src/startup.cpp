@@ -13,6 +13,8 @@
 
 #include <thread>
 
+#include <malloc.h>
+
 namespace {
 
 // Runs one step of start-up right after the window's first paint, so that the step does not
@@ -42,6 +44,15 @@ private:
     void (*m_step)();
 };
 
+// What start-up still owes once the window shows: the icon in every size, and then the heap
+// that the making of the window used and freed (the font list read on its thread, the decoded
+// pictures at their first size, text layouts), which the C library would otherwise keep.
+void afterFirstFrame()
+{
+    setFullWindowIcon();
+    malloc_trim(0);
+}
+
 } // namespace
 
 ZarnovWindows::ZarnovWindows() = default;
@@ -60,7 +71,7 @@ ZarnovWindows startZarnov()
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
-    new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
+    new AfterFirstPaint(windows.main.get(), &afterFirstFrame);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
     // The keyboard goes back to the circuit when the help closes, with or without a window
