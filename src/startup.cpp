@@ -3,6 +3,7 @@
 
 #include "app/desktopidentity.h"
 #include "app/messages.h"
+#include "app/pngiconstyle.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
 
@@ -68,6 +69,7 @@ ZarnovWindows startZarnov()
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
     setDesktopIdentity();
+    PngIconStyle::install();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "desktopidentity.h"
 
+#include "app/pngiconstyle.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace {
@@ -17,7 +20,7 @@ QIcon builtInIcon()
     const QDir sizes(QStringLiteral(":/appicon"));
     for (const QString& name : sizes.entryList(QDir::Files)) {
         if (name.endsWith(QLatin1String(".png")))
-            icon.addFile(sizes.filePath(name));
+            icon.addPixmap(readPngFile(sizes.filePath(name)));
     }
     return icon;
 }
