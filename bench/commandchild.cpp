@@ -56,6 +56,9 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && widget->isWindow()) {
             m_shown.insert(widget);
+            // A box that is never painted must not hold the run forever.
+            if (auto* box = qobject_cast<QMessageBox*>(widget))
+                QTimer::singleShot(2000, box, [box] { box->done(QMessageBox::Ok); });
         } else if (event->type() == QEvent::Hide && widget->isWindow()) {
             m_shown.remove(widget);
         } else if (event->type() == QEvent::Paint) {
@@ -187,25 +190,29 @@ const Command commands[] = {
 // The first F1 of a process builds the help window's controls: it has its own row.
 const Command firstHelp { "F1, help shown the first time", 2 * FrameMs, closeHelp, pressF1 };
 
-double timeOnce(TfZarnov* w, const Command& command)
+// Adds the widgets painted while the command was timed to `paints`.
+double timeOnce(TfZarnov* w, const Command& command, int& paints)
 {
     if (command.prepare) {
         command.prepare(w);
         finishFrame();
     }
     watch->boxPainted = {};
+    const int paintsBefore = watch->paints;
     const auto start = Clock::now();
     command.give(w);
     finishFrame();
     const auto end = watch->boxPainted != Clock::time_point {} ? watch->boxPainted : Clock::now();
+    paints += watch->paints - paintsBefore;
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-// One line per command: its name, its budget and every time it took, in ms.
-void report(std::string& out, const Command& command, const std::string& times)
+// One line per command: its name, its budget, the widgets painted in its timed steps, and every
+// time it took, in ms.
+void report(std::string& out, const Command& command, int paints, const std::string& times)
 {
-    char head[96];
-    std::snprintf(head, sizeof head, "%s|%.2f|", command.name, command.budgetMs);
+    char head[128];
+    std::snprintf(head, sizeof head, "%s|%.2f|%d|", command.name, command.budgetMs, paints);
     out += head + times + "\n";
 }
 
@@ -214,15 +221,17 @@ void report(std::string& out, const Command& command, const std::string& times)
     std::string out = "commands\n";
     waitUntilActive(w);
     char time[32];
-    std::snprintf(time, sizeof time, "%.3f", timeOnce(w, firstHelp));
-    report(out, firstHelp, time);
+    int paints = 0;
+    std::snprintf(time, sizeof time, "%.3f", timeOnce(w, firstHelp, paints));
+    report(out, firstHelp, paints, time);
     for (const Command& command : commands) {
         std::string times;
+        paints = 0;
         for (int i = 0; i < repetitions; ++i) {
-            std::snprintf(time, sizeof time, "%s%.3f", i ? " " : "", timeOnce(w, command));
+            std::snprintf(time, sizeof time, "%s%.3f", i ? " " : "", timeOnce(w, command, paints));
             times += time;
         }
-        report(out, command, times);
+        report(out, command, paints, times);
     }
     const ssize_t written = write(ReportFd, out.data(), out.size());
     (void)written;
