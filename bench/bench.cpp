@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Figures for the costs a user feels: how fast the program shows its first frame, what it
-// holds in memory, how fast one slider step reaches the screen, all against a bare Qt window;
+// holds in memory at that frame and once settled, how fast one slider step reaches the screen,
+// all against a bare Qt window; how fast every command reaches the screen, against one frame;
 // and what the colour arithmetic costs per call. Prints tables; nothing here passes or fails.
 
 #include "benchchild.h"
+#include "commandbench.h"
 #include "datafilesbench.h"
 #include "startupbench.h"
 
@@ -85,6 +87,7 @@ int main(int argc, char** argv)
     // Every table's children run on the same window system.
     const BenchDisplay display;
     printStartupTable(pairs, display.description());
+    printCommandTable(std::min(pairs, 11), 20);
     printColourTable();
     QCoreApplication app(argc, argv);
     printDataFileTable();

@@ -20,9 +20,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
+
+#include <fstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -201,6 +205,50 @@ int bareFrame()
     return QApplication::exec();
 }
 
+// What the process holds once it has settled: its resident size, and the anonymous and the
+// file-backed parts of it, all in KiB, as the kernel counts them for every process alike.
+[[noreturn]] void reportSettledMemory()
+{
+    long rss = 0, anon = 0, file = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        const auto value = [&line](const char* key, long& into) {
+            if (line.compare(0, std::strlen(key), key) == 0)
+                into = std::atol(line.c_str() + std::strlen(key));
+        };
+        value("VmRSS:", rss);
+        value("RssAnon:", anon);
+        value("RssFile:", file);
+    }
+    char report[96];
+    std::snprintf(report, sizeof report, "%ld %ld %ld\n", rss, anon, file);
+    reportAndExit(report);
+}
+
+// Settled: two seconds after the first frame, with nothing touched in between.
+constexpr int SettleMs = 2000;
+
+void reportSettledLater()
+{
+    QTimer::singleShot(SettleMs, qApp, [] { reportSettledMemory(); });
+}
+
+int zarnovSettled()
+{
+    reportMessagesOnStderr();
+    const ZarnovWindows windows = startZarnov();
+    AfterFirstFrame done(windows.main.get(), reportSettledLater);
+    return QApplication::exec();
+}
+
+int bareSettled()
+{
+    BareWindow window;
+    window.show();
+    AfterFirstFrame done(&window, reportSettledLater);
+    return QApplication::exec();
+}
+
 int zarnovSteps()
 {
     reportMessagesOnStderr();
@@ -239,6 +287,8 @@ int runBenchChild(int argc, char** argv)
         { "--bare-frame", bareFrame },
         { "--zarnov-steps", zarnovSteps },
         { "--bare-steps", bareSteps },
+        { "--zarnov-settled", zarnovSettled },
+        { "--bare-settled", bareSettled },
     };
     if (argc < 2)
         return -1;

@@ -1,159 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "startupbench.h"
 
-#include "benchchild.h"
+#include "benchprocess.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-pid_t xvfbPid = 0; // the X server this benchmark started, if any
-
-[[noreturn]] void fail(const std::string& what)
-{
-    std::fprintf(stderr, "zarnovbench: %s\n", what.c_str());
-    if (xvfbPid > 0)
-        kill(xvfbPid, SIGTERM);
-    std::exit(1);
-}
-
-// The benchmark's own executable; valgrind needs its real path, not /proc/self/exe.
-std::string selfPath()
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        fail("cannot find the benchmark's own executable");
-    return std::string(path, size_t(n));
-}
-
-std::string findInPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
-// Reads one line from fd, giving up after timeoutMs; empty when nothing came.
-std::string readLine(int fd, int timeoutMs)
-{
-    std::string line;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        const int left = int(
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count());
-        pollfd p { fd, POLLIN, 0 };
-        if (left <= 0 || poll(&p, 1, left) <= 0)
-            return line;
-        char c = 0;
-        const ssize_t n = read(fd, &c, 1);
-        if (n <= 0 || c == '\n')
-            return line;
-        line += c;
-    }
-}
-
-std::vector<char*> childEnvironment(int scale, std::vector<std::string>& storage)
-{
-    storage.clear();
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0)
-            storage.emplace_back(*e);
-    }
-    storage.push_back("QT_SCALE_FACTOR=" + std::to_string(scale));
-    std::vector<char*> env;
-    for (std::string& s : storage)
-        env.push_back(s.data());
-    env.push_back(nullptr);
-    return env;
-}
-
-// Starts args with the report descriptor set up, and optionally its output silenced.
-pid_t spawnWithReportFd(
-    const std::vector<std::string>& args, int scale, int reportWriteFd, bool silent = false)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> storage;
-    std::vector<char*> env = childEnvironment(scale, storage);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (reportWriteFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, reportWriteFd, ReportFd);
-    else
-        posix_spawn_file_actions_addopen(&actions, ReportFd, "/dev/null", O_WRONLY, 0);
-    if (silent) {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        fail("cannot start " + args[0] + ": " + std::strerror(error));
-    return pid;
-}
-
-struct Run {
-    double ms = 0; // from the start of the process to its report
-    long peakKiB = 0;
-    std::string report;
-};
-
-// One timed run of a child: started, its report awaited, its end collected.
-Run runChild(const char* mode, int scale)
-{
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        fail(std::string("pipe: ") + std::strerror(errno));
-    const auto start = Clock::now();
-    const pid_t pid = spawnWithReportFd({ selfPath(), mode }, scale, fds[1]);
-    close(fds[1]);
-    Run run;
-    run.report = readLine(fds[0], 120000);
-    run.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    close(fds[0]);
-    if (run.report.empty())
-        kill(pid, SIGKILL);
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        fail(std::string("wait4: ") + std::strerror(errno));
-    if (run.report.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        fail(std::string("the ") + mode + " run at scale " + std::to_string(scale) + " failed");
-    run.peakKiB = usage.ru_maxrss;
-    return run;
-}
 
 struct Figure {
     std::vector<double> zarnov, bare;
@@ -239,6 +103,45 @@ std::map<std::string, std::vector<double>> countInstructions(
     return counts;
 }
 
+struct Settled {
+    Figure rss, anon, file;
+};
+
+// Resident memory two seconds after the first frame, both sides in pairs. Memory does not
+// depend on the load, and each run idles for those seconds, so the runs go in parallel.
+Settled measureSettled(int pairs, int scale)
+{
+    std::vector<Run> bare(static_cast<size_t>(pairs)), zarnov(static_cast<size_t>(pairs));
+    const size_t parallel = size_t(std::max(2L, sysconf(_SC_NPROCESSORS_ONLN) / 2));
+    std::vector<std::pair<const char*, Run*>> jobs;
+    for (int i = 0; i < pairs; ++i) {
+        jobs.emplace_back("--bare-settled", &bare[size_t(i)]);
+        jobs.emplace_back("--zarnov-settled", &zarnov[size_t(i)]);
+    }
+    for (size_t first = 0; first < jobs.size(); first += parallel) {
+        std::vector<std::thread> running;
+        for (size_t j = first; j < std::min(jobs.size(), first + parallel); ++j)
+            running.emplace_back(
+                [&jobs, j, scale] { *jobs[j].second = runChild(jobs[j].first, scale); });
+        for (std::thread& t : running)
+            t.join();
+    }
+    Settled settled;
+    const auto add = [](const Run& run, std::vector<double>& rss, std::vector<double>& anon,
+                         std::vector<double>& file) {
+        double values[3] = {};
+        std::sscanf(run.report.c_str(), "%lf %lf %lf", &values[0], &values[1], &values[2]);
+        rss.push_back(values[0]);
+        anon.push_back(values[1]);
+        file.push_back(values[2]);
+    };
+    for (int i = 0; i < pairs; ++i) {
+        add(bare[size_t(i)], settled.rss.bare, settled.anon.bare, settled.file.bare);
+        add(zarnov[size_t(i)], settled.rss.zarnov, settled.anon.zarnov, settled.file.zarnov);
+    }
+    return settled;
+}
+
 } // namespace
 
 BenchDisplay::BenchDisplay()
@@ -264,7 +167,7 @@ BenchDisplay::BenchDisplay()
     m_xvfb = spawnWithReportFd({ xvfb, "-displayfd", std::to_string(ReportFd), "-screen", "0",
                                    "2400x1600x24", "-nolisten", "tcp" },
         1, fds[1], true);
-    xvfbPid = m_xvfb;
+    setStartedXServer(m_xvfb);
     close(fds[1]);
     const std::string number = readLine(fds[0], 20000);
     close(fds[0]);
@@ -279,7 +182,7 @@ BenchDisplay::~BenchDisplay()
     if (m_xvfb > 0) {
         kill(m_xvfb, SIGTERM);
         waitpid(m_xvfb, nullptr, 0);
-        xvfbPid = 0;
+        setStartedXServer(0);
     }
 }
 
@@ -288,10 +191,13 @@ void printStartupTable(int pairs, const std::string& displayDescription)
     const std::string valgrind = findInPath("valgrind");
     // Instruction counts hardly vary from run to run, and a run under callgrind is slow.
     const int countedPairs = std::min(pairs, 15);
+    // Nor do memory figures, and each settled run idles for two seconds.
+    const int settledPairs = std::min(pairs, 11);
     std::printf("Zarnov against a bare Qt window of the same size and menu bar, on %s;\n"
-                "%d alternating pairs of runs per timed row, %d per counted row;\n"
+                "%d alternating pairs of runs per timed row, %d per counted row, %d per settled "
+                "row;\n"
                 "ratio = zarnov / bare, per pair\n\n",
-        displayDescription.c_str(), pairs, valgrind.empty() ? 0 : countedPairs);
+        displayDescription.c_str(), pairs, valgrind.empty() ? 0 : countedPairs, settledPairs);
     std::printf("%-34s %3s %14s %14s   %-18s %9s\n", "measure", "", "zarnov median", "bare median",
         "ratio min/med/max", "target");
 
@@ -317,13 +223,17 @@ void printStartupTable(int pairs, const std::string& displayDescription)
             steps.bare.push_back(std::strtod((bareFirst ? a : b).report.c_str(), nullptr));
             steps.zarnov.push_back(std::strtod((bareFirst ? b : a).report.c_str(), nullptr));
         }
-        printRow("first painted frame", scale, frame, "ms", 1, "<= 1.10");
+        printRow("first painted frame", scale, frame, "ms", 1, "<= 1.05");
         if (!valgrind.empty()) {
             auto counts = countInstructions(valgrind, countedPairs, scale);
             Figure instructions { counts["zarnov"], counts["bare"] };
-            printRow("instructions to first frame", scale, instructions, "M", 1e6, "<= 1.35");
+            printRow("instructions to first frame", scale, instructions, "M", 1e6, "<= 1.25");
         }
-        printRow("peak resident size", scale, peak, "MiB", 1024, "<= 1.10");
+        printRow("peak resident size", scale, peak, "MiB", 1024, "<= 1.05");
+        const Settled settled = measureSettled(settledPairs, scale);
+        printRow("settled resident size, 2 s idle", scale, settled.rss, "MiB", 1024, "<= 1.05");
+        printRow("  of it anonymous", scale, settled.anon, "MiB", 1024, "");
+        printRow("  of it file-backed", scale, settled.file, "MiB", 1024, "");
         printRow("slider step to repainted display", scale, steps, "us", 1, "<= 1.05");
     }
     if (valgrind.empty())

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The circuit window against a bare Qt window of the same size and menu bar, both started as
 // processes of their own in alternating runs, at scale 1 and 2: time and instructions to the
-// first painted frame, peak resident size, and one slider step to the repainted display.
+// first painted frame, peak resident size, resident size once settled, and one slider step to
+// the repainted display.
 #pragma once
 
 #include <string>

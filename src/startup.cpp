@@ -5,6 +5,7 @@
 #include "app/designpixels.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
+#include "app/pngiconstyle.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
@@ -17,6 +18,8 @@
 #include <QScreen>
 
 #include <thread>
+
+#include <malloc.h>
 
 namespace {
 
@@ -47,6 +50,15 @@ private:
     void (*m_step)();
 };
 
+// What start-up still owes once the window shows: the icon in every size, and then the heap
+// that the making of the window used and freed (the font list read on its thread, the decoded
+// pictures at their first size, text layouts), which the C library would otherwise keep.
+void afterFirstFrame()
+{
+    setFullWindowIcon();
+    malloc_trim(0);
+}
+
 } // namespace
 
 ZarnovWindows::ZarnovWindows() = default;
@@ -56,23 +68,24 @@ ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
 ZarnovWindows startZarnov()
 {
-    // Before the first window: the window system reads the app id when it maps it.
     // Reading the system's font list is the largest single step of start-up, and it needs
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it (the font database is safe to use from any thread).
     std::thread fontList([] { QFontDatabase::families(); });
     rememberDataFolder();
+    // Before the first window: the window system reads the app id when it maps it.
     setDesktopIdentity();
     // Where the screen's free area is smaller than the window, the whole program shrinks to
     // fit: built at the size guessed, then measured and made smaller still if need be.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     setDesignZoom(TfZarnov::guessStartZoom(available));
+    PngIconStyle::install();
     ZarnovWindows windows;
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
     windows.main->fitScreen(available);
-    new AfterFirstPaint(windows.main.get(), &setFullWindowIcon);
+    new AfterFirstPaint(windows.main.get(), &afterFirstFrame);
     windows.main->show();
     windows.help = std::make_unique<TfHelp>();
     keepWindowInside(windows.help.get(), available);

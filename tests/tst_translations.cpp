@@ -224,7 +224,7 @@ void TestTranslations::everyTextIsTranslated()
     QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
     announcer->flush();
     for (QAction* command : { w.mOptionsRGBHex, w.mOptionsNoBrightness, w.mOptionsLedAnode,
-             w.mOptionsZoomIn, w.mSimulationCopyPicture }) {
+             w.mOptionsZoomOut, w.mSimulationCopyPicture }) {
         command->trigger();
         announcer->flush();
     }

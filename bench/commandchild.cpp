@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: MIT
+// The commands a user gives the circuit window, each timed from its event to the repainted and
+// flushed window: a process of its own, started by the command table's runner. It runs the real
+// start-up, lets the window settle, then gives each command of the table below many times and
+// reports every time it took on the descriptor ReportFd.
+//
+// It is a program apart from the benchmark because it drives the window with Qt Test's events,
+// and the start-up runs the benchmark counts must not load that library.
+
+#include "benchprocess.h"
+
+#include "app/messages.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "help/help.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One frame of a 60 Hz screen; a command that builds a window may take two.
+constexpr double FrameMs = 1000.0 / 60;
+
+// Watches every window of the program: a window that is shown counts as pending until its
+// first paint, which the window system asks for once it has mapped it, is done. A message
+// box is closed once it is painted, as a user would close it, and that moment is noted.
+class FrameWatch : public QObject {
+public:
+    FrameWatch() { qApp->installEventFilter(this); }
+    bool pending() const { return !m_shown.isEmpty(); }
+    Clock::time_point boxPainted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget->isWindow()) {
+            m_shown.insert(widget);
+            // A box that is never painted must not hold the run forever.
+            if (auto* box = qobject_cast<QMessageBox*>(widget))
+                QTimer::singleShot(2000, box, [box] { box->done(QMessageBox::Ok); });
+        } else if (event->type() == QEvent::Hide && widget->isWindow()) {
+            m_shown.remove(widget);
+        } else if (event->type() == QEvent::Paint) {
+            ++paints;
+            m_shown.remove(widget);
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                // Queued: the box's paint and its flush to the screen finish first.
+                QTimer::singleShot(0, box, [this, box] {
+                    boxPainted = Clock::now();
+                    box->done(QMessageBox::Ok);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QSet<QWidget*> m_shown;
+};
+
+FrameWatch* watch = nullptr;
+
+// Runs the event loop until nothing posted waits and every window shown has been painted, or
+// two seconds have passed.
+void finishFrame()
+{
+    QElapsedTimer limit;
+    limit.start();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    while (watch->pending() && limit.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void waitUntilActive(QWidget* window)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (QApplication::activeWindow() != window && limit.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void closeHelp(TfZarnov* w)
+{
+    if (fHelp && fHelp->isVisible()) {
+        fHelp->close();
+        finishFrame();
+    }
+    waitUntilActive(w);
+}
+
+void pressF1(TfZarnov* w) { QTest::keyClick(w, Qt::Key_F1); }
+
+void setSwitch(TfZarnov* w, bool closed)
+{
+    if (w->Switch.Closed != closed)
+        w->imSwitch->click();
+}
+
+// A preset from a different one, so that every time it changes the display.
+template <bool closed> void prepareFromOff(TfZarnov* w)
+{
+    setSwitch(w, closed);
+    w->mSimulationResetAllOff->trigger();
+}
+
+template <bool closed> void prepareFromOn(TfZarnov* w)
+{
+    setSwitch(w, closed);
+    w->mSimulationResetAllOn->trigger();
+}
+
+// A lit LED, so that the change of type has something to put out.
+void prepareLit(TfZarnov* w)
+{
+    setSwitch(w, true);
+    w->mSimulationResetAllOn->trigger();
+}
+
+void toggleLedType(TfZarnov* w)
+{
+    (w->mOptionsLedAnode->isChecked() ? w->mOptionsLedCathode : w->mOptionsLedAnode)->trigger();
+}
+
+void toggleValues(TfZarnov* w)
+{
+    (w->mOptionsRGBHex->isChecked() ? w->mOptionsRGBDec : w->mOptionsRGBHex)->trigger();
+}
+
+struct Command {
+    const char* name; // as the table prints it
+    double budgetMs;
+    void (*prepare)(TfZarnov*); // untimed, before each time; may be null
+    void (*give)(TfZarnov*); // the user's event
+};
+
+// Every command the window answers, in the table's order. Menu items are triggered as a click
+// on them triggers them; a new command is one more line here.
+const Command commands[] = {
+    { "switch S click", FrameMs, [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); },
+        [](TfZarnov* w) { QTest::mouseClick(w->imSwitch, Qt::LeftButton); } },
+    { "Reset all off, switch open", FrameMs, prepareFromOn<false>,
+        [](TfZarnov* w) { w->mSimulationResetAllOff->trigger(); } },
+    { "Reset all on, switch open", FrameMs, prepareFromOff<false>,
+        [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); } },
+    { "Reset red, switch open", FrameMs, prepareFromOff<false>,
+        [](TfZarnov* w) { w->mSimulationResetRed->trigger(); } },
+    { "Reset green, switch open", FrameMs, prepareFromOff<false>,
+        [](TfZarnov* w) { w->mSimulationResetGreen->trigger(); } },
+    { "Reset blue, switch open", FrameMs, prepareFromOff<false>,
+        [](TfZarnov* w) { w->mSimulationResetBlue->trigger(); } },
+    { "Reset all off, switch closed", FrameMs, prepareFromOn<true>,
+        [](TfZarnov* w) { w->mSimulationResetAllOff->trigger(); } },
+    { "Reset all on, switch closed", FrameMs, prepareFromOff<true>,
+        [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); } },
+    { "Reset red, switch closed", FrameMs, prepareFromOff<true>,
+        [](TfZarnov* w) { w->mSimulationResetRed->trigger(); } },
+    { "Reset green, switch closed", FrameMs, prepareFromOff<true>,
+        [](TfZarnov* w) { w->mSimulationResetGreen->trigger(); } },
+    { "Reset blue, switch closed", FrameMs, prepareFromOff<true>,
+        [](TfZarnov* w) { w->mSimulationResetBlue->trigger(); } },
+    { "Common cathode / Common anode", FrameMs, prepareLit, toggleLedType },
+    { "Decimal / Hexadecimal", FrameMs, prepareLit, toggleValues },
+    { "Disable LED brightness", FrameMs, prepareLit,
+        [](TfZarnov* w) { w->mOptionsNoBrightness->trigger(); } },
+    { "F1, help shown again", FrameMs, closeHelp, pressF1 },
+    { "About box, to painted", FrameMs, closeHelp, [](TfZarnov* w) { w->mHelpAbout->trigger(); } },
+};
+
+// The first F1 of a process builds the help window's controls: it has its own row.
+const Command firstHelp { "F1, help shown the first time", 2 * FrameMs, closeHelp, pressF1 };
+
+// Adds the widgets painted while the command was timed to `paints`.
+double timeOnce(TfZarnov* w, const Command& command, int& paints)
+{
+    if (command.prepare) {
+        command.prepare(w);
+        finishFrame();
+    }
+    watch->boxPainted = {};
+    const int paintsBefore = watch->paints;
+    const auto start = Clock::now();
+    command.give(w);
+    finishFrame();
+    const auto end = watch->boxPainted != Clock::time_point {} ? watch->boxPainted : Clock::now();
+    paints += watch->paints - paintsBefore;
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// One line per command: its name, its budget, the widgets painted in its timed steps, and every
+// time it took, in ms.
+void report(std::string& out, const Command& command, int paints, const std::string& times)
+{
+    char head[128];
+    std::snprintf(head, sizeof head, "%s|%.2f|%d|", command.name, command.budgetMs, paints);
+    out += head + times + "\n";
+}
+
+[[noreturn]] void measureAll(TfZarnov* w, int repetitions)
+{
+    std::string out = "commands\n";
+    waitUntilActive(w);
+    char time[32];
+    int paints = 0;
+    std::snprintf(time, sizeof time, "%.3f", timeOnce(w, firstHelp, paints));
+    report(out, firstHelp, paints, time);
+    for (const Command& command : commands) {
+        std::string times;
+        paints = 0;
+        for (int i = 0; i < repetitions; ++i) {
+            std::snprintf(time, sizeof time, "%s%.3f", i ? " " : "", timeOnce(w, command, paints));
+            times += time;
+        }
+        report(out, command, paints, times);
+    }
+    const ssize_t written = write(ReportFd, out.data(), out.size());
+    (void)written;
+    _exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int repetitions = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 20;
+    // The runs' chatter would bury the table; real failures still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarnov"));
+    FrameWatch frames;
+    watch = &frames;
+    const ZarnovWindows windows = startZarnov();
+    TfZarnov* w = windows.main.get();
+    w->activateWindow();
+    // Timed once the window has settled: painted, its icon set, everything deferred done.
+    QTimer::singleShot(500, w, [w, repetitions] { measureAll(w, repetitions); });
+    return QApplication::exec();
+}
