@@ -87,6 +87,9 @@ void finishFrame()
 {
     QElapsedTimer limit;
     limit.start();
+    // Posted work first (a language switch reaches each window as a posted event), then the
+    // repaints it asked for.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     while (watch->pending() && limit.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -147,6 +150,14 @@ void toggleValues(TfZarnov* w)
     (w->mOptionsRGBHex->isChecked() ? w->mOptionsRGBDec : w->mOptionsRGBHex)->trigger();
 }
 
+// English and German in turn, chosen from the language menu; the lit LED is re-worded too.
+void toggleLanguage(TfZarnov* w)
+{
+    const auto* english = w->findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"));
+    const QString next = english->isChecked() ? QStringLiteral("de") : QStringLiteral("en");
+    w->findChild<QAction*>(QStringLiteral("mOptionsLanguage_") + next)->trigger();
+}
+
 struct Command {
     const char* name; // as the table prints it
     double budgetMs;
@@ -185,6 +196,7 @@ const Command commands[] = {
         [](TfZarnov* w) { w->mOptionsNoBrightness->trigger(); } },
     { "F1, help shown again", FrameMs, closeHelp, pressF1 },
     { "About box, to painted", FrameMs, closeHelp, [](TfZarnov* w) { w->mHelpAbout->trigger(); } },
+    { "Language English / Deutsch", FrameMs, prepareLit, toggleLanguage },
 };
 
 // The first F1 of a process builds the help window's controls: it has its own row.
