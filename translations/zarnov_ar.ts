@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>Copy circuit picture</source>
-        <translation>نسخ صورة الدارة</translation>
+        <translation>نسخ صورة الدائرة</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>مصعد مشترك: تبادل خطّا التغذية، ترانزستورات PNP 8550، كل مقاومات الضبط على 0</translation>
+        <translation>مصعد مشترك: خطا التغذية متبادلان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>مهبط مشترك: خطّا التغذية كما في البداية، ترانزستورات NPN 8050، كل مقاومات الضبط على 0</translation>
+        <translation>مهبط مشترك: خطا التغذية كما في البداية، ترانزستورات NPN 8050، كل البوتنشيومترات على 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -519,11 +519,11 @@
     </message>
     <message>
         <source>P%1 to %2</source>
-        <translation>P%1 إلى %2</translation>
+        <translation>P%1 على %2</translation>
     </message>
     <message>
         <source>no pot moved</source>
-        <translation>لم تتحرك أي مقاومة ضبط</translation>
+        <translation>لم يتحرك أي بوتنشيومتر</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>Circuit picture copied</source>
-        <translation>تم نسخ صورة الدارة</translation>
+        <translation>تم نسخ صورة الدائرة</translation>
     </message>
 </context>
 <context>

@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Gemeinsame Anode: Versorgungsleitungen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
+        <translation>Gemeinsame Anode: Versorgungsschienen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeinsame Kathode: Versorgungsleitungen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+        <translation>Gemeinsame Kathode: Versorgungsschienen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>

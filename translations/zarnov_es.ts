@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Ánodo común: líneas de alimentación intercambiadas, transistores PNP 8550, todos los potenciómetros a 0</translation>
+        <translation>Ánodo común: raíles de alimentación intercambiados, transistores PNP 8550, todos los potenciómetros a 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cátodo común: líneas de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
+        <translation>Cátodo común: raíles de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>

@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anode commune : lignes d’alimentation inversées, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune : rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune : lignes d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune : rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>

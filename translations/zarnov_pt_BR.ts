@@ -478,11 +478,11 @@
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Ampliar</translation>
+        <translation>Aumentar zoom</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Reduzir</translation>
+        <translation>Diminuir zoom</translation>
     </message>
     <message>
         <source>Actual size</source>
@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anodo comum: linhas de alimentação trocadas, transistores PNP 8550, todos os potenciômetros em 0</translation>
+        <translation>Anodo comum: trilhos de alimentação trocados, transistores PNP 8550, todos os potenciômetros em 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Catodo comum: linhas de alimentação como no início, transistores NPN 8050, todos os potenciômetros em 0</translation>
+        <translation>Catodo comum: trilhos de alimentação como no início, transistores NPN 8050, todos os potenciômetros em 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>

@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>共阳极：电源轨已对调，PNP 8550 晶体管，所有电位器为 0</translation>
+        <translation>共阳极：电源轨对调，三极管为 PNP 8550，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复初始，NPN 8050 晶体管，所有电位器为 0</translation>
+        <translation>共阴极：电源轨恢复初始，三极管为 NPN 8050，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>P%1 to %2</source>
-        <translation>P%1 调到 %2</translation>
+        <translation>P%1 设为 %2</translation>
     </message>
     <message>
         <source>no pot moved</source>
