@@ -57,8 +57,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const char* output = argv[argc - 1];
-    // The same picture on every machine, display or not.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same picture on every machine, display or not; a screen given to the offscreen
+    // platform (large enough for the window's design size) is kept.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (dark)
         QApplication::setPalette(adwaitaDark());
