@@ -52,20 +52,31 @@ QList<HeldMessage>& heldMessages()
     return held;
 }
 
+// A line for the terminal in the desktop's language; no application object need exist yet.
+QByteArray sayBeforeStart(const char* text)
+{
+    return translatedBeforeStart(languageFor(QLocale::system().uiLanguages()), "main", text)
+        .toUtf8();
+}
+
 void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        QByteArray display = qgetenv("DISPLAY");
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+        QString display = qEnvironmentVariable("DISPLAY");
         if (display.isEmpty())
-            display = qgetenv("WAYLAND_DISPLAY");
-        if (platform.isEmpty())
-            std::fprintf(
-                stderr, "zarnov: cannot connect to the display \"%s\"\n", display.constData());
-        else
-            std::fprintf(stderr,
-                "zarnov: cannot connect to the display: the Qt platform \"%s\" cannot start\n",
-                platform.constData());
+            display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        const QByteArray line = platform.isEmpty()
+            ? QString::fromUtf8(sayBeforeStart(QT_TRANSLATE_NOOP(
+                                    "main", "zarnov: cannot connect to the display \"%1\"")))
+                  .arg(display)
+                  .toUtf8()
+            : QString::fromUtf8(
+                sayBeforeStart(QT_TRANSLATE_NOOP("main",
+                    "zarnov: cannot connect to the display: the Qt platform \"%1\" cannot start")))
+                  .arg(platform)
+                  .toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -93,17 +104,13 @@ int main(int argc, char* argv[])
     keepStandardStreamsSafe();
     // The program takes no options; these two answer what users of a desktop program try, and
     // everything else on the command line is ignored.
-    const auto say = [](const char* text) {
-        return translatedBeforeStart(languageFor(QLocale::system().uiLanguages()), "main", text)
-            .toUtf8();
-    };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts(
-                say(QT_TRANSLATE_NOOP("main",
-                        "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
-                        "and help.txt from the current folder)"))
-                    .constData());
+            std::puts(sayBeforeStart(
+                QT_TRANSLATE_NOOP("main",
+                    "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
+                    "and help.txt from the current folder)"))
+                          .constData());
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -115,7 +122,8 @@ int main(int argc, char* argv[])
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs(say(QT_TRANSLATE_NOOP("main",
+        std::fputs(sayBeforeStart(
+                       QT_TRANSLATE_NOOP("main",
                            "zarnov needs a graphical display (X11 or Wayland) to show its window."))
                        .append('\n')
                        .constData(),

@@ -44,6 +44,7 @@ LANGUAGE=xx_YY check "Usage: zarnov" --help
 try_display=:65530
 want=1
 check 'zarnov: cannot connect to the display ":65530"'
+LANGUAGE=de check 'zarnov: keine Verbindung zur Anzeige „:65530“ möglich'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -553,5 +553,13 @@
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
     </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov: تعذّر الاتصال بالعرض «%1»</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov: تعذّر الاتصال بالعرض: لا يمكن تشغيل منصة Qt «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -553,5 +553,13 @@
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster zu zeigen.</translation>
     </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov: keine Verbindung zur Anzeige „%1“ möglich</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov: keine Verbindung zur Anzeige möglich: die Qt-Plattform „%1“ startet nicht</translation>
+    </message>
 </context>
 </TS>

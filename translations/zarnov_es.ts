@@ -553,5 +553,13 @@
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>zarnov necesita una pantalla gráfica (X11 o Wayland) para mostrar su ventana.</translation>
     </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov: no se puede conectar con la pantalla «%1»</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov: no se puede conectar con la pantalla: la plataforma Qt «%1» no puede iniciarse</translation>
+    </message>
 </context>
 </TS>

@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
-        <translation>Le fichier « %1 » contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints) : ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#xa0;: ligne %3</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Looked in: %1</source>
-        <translation>Cherché dans : %1</translation>
+        <translation>Cherché dans&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -490,27 +490,27 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anode commune : rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune&#xa0;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune : rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune&#xa0;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
-        <translation>Décimal : valeurs en décimal à partir du prochain changement</translation>
+        <translation>Décimal&#xa0;: valeurs en décimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadécimal : valeurs en hexadécimal à partir du prochain changement</translation>
+        <translation>Hexadécimal&#xa0;: valeurs en hexadécimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Luminosité de la LED désactivée : LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED désactivée&#xa0;: LED pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée : couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED activée&#xa0;: couleurs faibles hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -528,7 +528,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 menu</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Zoom %1 %</source>
-        <translation>Zoom %1 %</translation>
+        <translation>Zoom %1&#xa0;%</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
@@ -552,6 +552,14 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov : impossible de se connecter à l’affichage « %1 »</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov : impossible de se connecter à l’affichage : la plateforme Qt « %1 » ne peut pas démarrer</translation>
     </message>
 </context>
 </TS>

@@ -553,5 +553,13 @@
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>O zarnov precisa de uma tela gráfica (X11 ou Wayland) para mostrar sua janela.</translation>
     </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov: não foi possível conectar à tela &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt &quot;%1&quot; não pode iniciar</translation>
+    </message>
 </context>
 </TS>

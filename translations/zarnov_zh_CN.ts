@@ -553,5 +553,13 @@
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <translation>zarnov 需要图形显示（X11 或 Wayland）才能显示窗口。</translation>
     </message>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <translation>zarnov：无法连接到显示“%1”</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <translation>zarnov：无法连接到显示：Qt 平台“%1”无法启动</translation>
+    </message>
 </context>
 </TS>
