@@ -49,7 +49,7 @@ constexpr Case cases[] = {
     { "help-breaks", "help.txt", "8 MiB of line breaks" },
     { "help-lines", "help.txt", "100000 lines in 8 MiB, read" },
     { "help-long", "help.txt", "8 MiB in 10000-character lines, read" },
-    { "help-marks", "help.txt", "8 MiB, letters with 30 accents, read" },
+    { "help-marks", "help.txt", "8 MiB, letters with 6 accents, read" },
     { "help-emoji", "help.txt", "8 MiB in lines of 10000 emoji, read" },
     { "help-heavy", "help.txt", "a letter with 9999 accents, 419 lines" },
     { "help-enclosing", "help.txt", "a letter in 9999 circles, 200 lines" },
@@ -107,9 +107,9 @@ void makeCase(const QString& folder, const char* caseName)
     } else if (is("help-long")) {
         write(help, (QByteArray("word ").repeated(1999) + "word\n").repeated(838));
     } else if (is("help-marks")) {
-        // 322 letters with 30 accents each make a line just under 10000 characters.
-        const QByteArray letter = "a" + QByteArray("\xCC\x81").repeated(30);
-        const QByteArray line = letter.repeated(322) + '\n';
+        // 1428 letters with 6 accents each make a line just under 10000 characters.
+        const QByteArray letter = "a" + QByteArray("\xCC\x81").repeated(6);
+        const QByteArray line = letter.repeated(1428) + '\n';
         write(help, line.repeated(8 * 1024 * 1024 / line.size()));
     } else if (is("help-emoji")) {
         const QByteArray line = QByteArray("\xF0\x9F\x98\x80").repeated(10000) + '\n';

@@ -262,10 +262,20 @@ void TestDataFiles::filesUnderTheirNames_data()
                           "for a text file: line 1")
         << none;
     // Combining marks after one letter are laid out together, in time growing with their number.
-    const QString accents = QStringLiteral("a") + QString(30, QChar(0x0301));
-    row("help: letters with 30 combining accents each")
-        << Help << "bytes" << (accents.repeated(300) + u'\n').repeated(3).toUtf8() << 0LL << none
-        << (accents.repeated(300) + u'\n').repeated(3).chopped(1);
+    const QString accents = QStringLiteral("a") + QString(6, QChar(0x0301));
+    row("help: letters with 6 combining accents each")
+        << Help << "bytes" << (accents.repeated(1000) + u'\n').repeated(3).toUtf8() << 0LL << none
+        << (accents.repeated(1000) + u'\n').repeated(3).chopped(1);
+    row("help: a letter with 7 combining accents")
+        << Help << "bytes" << (QStringLiteral("ok\na") + QString(7, QChar(0x0301))).toUtf8() << 0LL
+        << QStringLiteral("File \"help.txt\" has a letter with more than the limit of 6 combining "
+                          "marks for a text file: line 2")
+        << none;
+    // Real text stacks few: Hebrew with its points and a cantillation mark.
+    const QString hebrew = QStringLiteral(
+        "\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u0596\u05D9\u05EA");
+    row("help: pointed Hebrew with cantillation")
+        << Help << "bytes" << hebrew.toUtf8() << 0LL << none << hebrew;
     const QString tooManyParts = QStringLiteral(
         "File \"help.txt\" has a character of more than the limit of 31 parts (a letter with its "
         "combining marks, or joined emoji) for a text file: line 2");

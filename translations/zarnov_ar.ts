@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>الملف «%1» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

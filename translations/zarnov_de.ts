@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>Die Datei „%1“ enthält ein Zeichen aus mehr als den für eine Textdatei erlaubten %2 Teilen (ein Buchstabe mit seinen Zusatzzeichen oder verbundene Emoji): Zeile %3</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>Die Datei „%1“ enthält einen Buchstaben mit mehr als den für eine Textdatei erlaubten %2 Zusatzzeichen: Zeile %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>El archivo «%1» tiene un carácter de más de %2 partes, el límite para un archivo de texto (una letra con sus signos combinados, o emoji unidos): línea %3</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>El archivo «%1» tiene una letra con más de %2 signos combinados, el límite para un archivo de texto: línea %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

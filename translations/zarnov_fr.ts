@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#xa0;: ligne %3</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>Le fichier « %1 » contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte : ligne %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>
@@ -555,11 +559,11 @@
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov : impossible de se connecter à l’affichage « %1 »</translation>
+        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov : impossible de se connecter à l’affichage : la plateforme Qt « %1 » ne peut pas démarrer</translation>
+        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» ne peut pas démarrer</translation>
     </message>
 </context>
 </TS>

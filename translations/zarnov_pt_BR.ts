@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>O arquivo &quot;%1&quot; tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>O arquivo &quot;%1&quot; tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -238,6 +238,10 @@
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <translation>文件“%1”中有一个字符超过了文本文件 %2 个组成部分的限制（一个字母及其组合符号，或连在一起的表情符号）：第 %3 行</translation>
     </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <translation>文件“%1”中有一个字母带有超过文本文件 %2 个组合符号的限制：第 %3 行</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -310,20 +310,29 @@ QString decodeText(QByteArrayView data)
 
 namespace {
 
-// The code points of the largest character as a reader sees it.
-qsizetype largestCharacter(QStringView line)
+struct CharacterSize {
+    qsizetype parts = 0; // code points
+    qsizetype marks = 0; // of them combining marks
+};
+
+// The largest character as a reader sees it, by its code points and by its marks.
+CharacterSize largestCharacter(QStringView line)
 {
     // Below U+0300 every code point is a character of its own.
     if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x0300; }))
-        return line.isEmpty() ? 0 : 1;
+        return { line.isEmpty() ? 0 : 1, 0 };
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line.data(), line.size());
-    qsizetype largest = 0;
+    CharacterSize largest;
     qsizetype start = 0;
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        const QStringView character = line.sliced(start, end - start);
-        const auto lowSurrogates = std::count_if(
-            character.begin(), character.end(), [](QChar c) { return c.isLowSurrogate(); });
-        largest = std::max(largest, character.size() - qsizetype(lowSurrogates));
+        CharacterSize size;
+        for (const char32_t c : QStringView(line.sliced(start, end - start)).toUcs4()) {
+            ++size.parts;
+            if (QChar::isMark(c))
+                ++size.marks;
+        }
+        largest.parts = std::max(largest.parts, size.parts);
+        largest.marks = std::max(largest.marks, size.marks);
         start = end;
     }
     return largest;
@@ -332,7 +341,7 @@ qsizetype largestCharacter(QStringView line)
 } // namespace
 
 LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
-    qsizetype maxLineLength, qsizetype maxCharacterParts)
+    qsizetype maxLineLength, qsizetype maxCharacterParts, qsizetype maxCharacterMarks)
 {
     lines.clear();
     const qsizetype n = text.size();
@@ -345,8 +354,11 @@ LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
         if (length > maxLineLength)
             return LineLimit::LineTooLong;
         const QStringView line = text.sliced(start, end - start);
-        if (largestCharacter(line) > maxCharacterParts)
+        const CharacterSize largest = largestCharacter(line);
+        if (largest.parts > maxCharacterParts)
             return LineLimit::CharacterTooLong;
+        if (largest.marks > maxCharacterMarks)
+            return LineLimit::TooManyMarks;
         lines.append(line.toString());
         return LineLimit::Kept;
     };
@@ -372,7 +384,7 @@ QStringList splitLines(QStringView text)
 {
     QStringList lines;
     constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
-    splitLines(text, lines, unlimited, unlimited, unlimited);
+    splitLines(text, lines, unlimited, unlimited, unlimited, unlimited);
     return lines;
 }
 
@@ -404,6 +416,13 @@ QStringList loadTextLines(const QString& fileName)
                 "its combining marks, or joined emoji) for a text file: line %3")
                 .arg(fileName)
                 .arg(MaxCharacterParts)
+                .arg(lines.size() + 1));
+    case LineLimit::TooManyMarks:
+        fail(fileName,
+            DataFiles::tr("File \"%1\" has a letter with more than the limit of %2 combining marks "
+                          "for a text file: line %3")
+                .arg(fileName)
+                .arg(MaxCharacterMarks)
                 .arg(lines.size() + 1));
     }
     return lines;

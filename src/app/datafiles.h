@@ -29,6 +29,10 @@ inline constexpr qsizetype MaxTextLineLength = 10000;
 // joined into one) is laid out in time that grows with its size. Real text of any script needs
 // few parts; this is a letter and the 30 marks of Unicode's stream-safe form.
 inline constexpr qsizetype MaxCharacterParts = 31;
+// Marks stacked on one letter cost the most: a page of letters with 30 marks each takes three
+// frames to lay out, one with 6 less than one. Real scripts stack up to about five (Hebrew with
+// its points and cantillation, Tibetan; Vietnamese fewer).
+inline constexpr qsizetype MaxCharacterMarks = 6;
 
 // The folder the files are read from, as it is now; called at start-up so that a box can still
 // name it once it has been deleted or moved away under the running program.
@@ -49,6 +53,7 @@ QString decodeText(QByteArrayView data);
 // Lines ended by CR, LF or CR LF; a final line break does not start another line.
 QStringList splitLines(QStringView text);
 // The same, stopping at the first line past one of the limits.
-enum class LineLimit { Kept, TooManyLines, LineTooLong, CharacterTooLong };
+enum class LineLimit { Kept, TooManyLines, LineTooLong, CharacterTooLong, TooManyMarks };
 LineLimit splitLines(QStringView text, QStringList& lines, qsizetype maxLines,
-    qsizetype maxLineLength, qsizetype maxCharacterParts = MaxCharacterParts);
+    qsizetype maxLineLength, qsizetype maxCharacterParts = MaxCharacterParts,
+    qsizetype maxCharacterMarks = MaxCharacterMarks);
