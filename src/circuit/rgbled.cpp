@@ -44,7 +44,7 @@ TfZarnov::TfZarnov(QWidget* parent)
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     createControls();
-    describeControls();
+    retranslate();
     // Before the pots' own handlers: what the reader says of a pot is known when they refresh.
     createKeys();
     connectControls();
@@ -217,8 +217,6 @@ void TfZarnov::retranslate()
     imSwitch->setAccessibleName(tr("Switch S"));
     shLed->setAccessibleName(tr("RGB LED"));
 }
-
-void TfZarnov::describeControls() { retranslate(); }
 
 QString TfZarnov::switchStateText(bool closed) { return closed ? tr("closed") : tr("open"); }
 

@@ -181,7 +181,6 @@ private:
     bool focusSaysCircuit() const;
     // The switch's state and the LED's, as one message.
     QString circuitWords(bool closed, const QString& led) const;
-    void describeControls();
     void createActions();
     void createMenus();
     // Sets every text of the window that does not follow from the circuit's state.
