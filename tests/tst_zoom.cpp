@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +196,15 @@ void TestZoom::zoomStepsAndBack()
         QCOMPARE(designZoom(), zooms[i]);
         QCOMPARE(main()->centralWidget()->size(), boardSizeAt(zooms[i]));
         QCOMPARE(main()->shLed->size(), QSize(dp(50), dp(50)));
+        // Every menu, submenus included, in the desktop's menu font at the zoom.
+        const QFont desktop = QApplication::font("QMenu");
+        for (const QMenu* menu : main()->menuBar()->findChildren<QMenu*>()) {
+            const QFont font = menu->font();
+            QVERIFY2(desktop.pixelSize() > 0
+                    ? font.pixelSize() == qRound(desktop.pixelSize() * zooms[i])
+                    : qFuzzyCompare(font.pointSizeF(), desktop.pointSizeF() * zooms[i]),
+                qPrintable(menu->objectName()));
+        }
     }
     press(QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(designZoom(), 1.0);

@@ -105,9 +105,11 @@ void TfZarnov::zoomTo(qreal zoom)
 void TfZarnov::zoomMenus()
 {
     menuBar()->setFont(menuFont("QMenuBar"));
-    // Menus are windows of their own and take no font from the bar.
-    for (QMenu* menu : { mSimulation, mOptions, mOptionsLed, mOptionsRGB, mHelp })
-        menu->setFont(menuFont("QMenu"));
+    // Menus are windows of their own and take no font from the bar; each one, submenus
+    // included, is a child of the bar or of its menu.
+    const QFont font = menuFont("QMenu");
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setFont(font);
 }
 
 void TfZarnov::applyDesignScale()
