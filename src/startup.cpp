@@ -17,6 +17,7 @@
 #include <QMetaObject>
 #include <QScreen>
 
+#include <functional>
 #include <thread>
 
 #include <malloc.h>
@@ -27,9 +28,9 @@ namespace {
 // hold the first frame back. It goes with the window.
 class AfterFirstPaint : public QObject {
 public:
-    AfterFirstPaint(QWidget* window, void (*step)())
+    AfterFirstPaint(QWidget* window, std::function<void()> step)
         : QObject(window)
-        , m_step(step)
+        , m_step(std::move(step))
     {
         window->installEventFilter(this);
     }
@@ -39,25 +40,17 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued: the paint and the flush to the screen finish first.
-            QMetaObject::invokeMethod(qApp, m_step, Qt::QueuedConnection);
+            // Queued: the paint and the flush to the screen finish first. A window destroyed
+            // by then takes the step with it.
+            QMetaObject::invokeMethod(watched, m_step, Qt::QueuedConnection);
             deleteLater();
         }
         return false;
     }
 
 private:
-    void (*m_step)();
+    std::function<void()> m_step;
 };
-
-// What start-up still owes once the window shows: the icon in every size, and then the heap
-// that the making of the window used and freed (the font list read on its thread, the decoded
-// pictures at their first size, text layouts), which the C library would otherwise keep.
-void afterFirstFrame()
-{
-    setFullWindowIcon();
-    malloc_trim(0);
-}
 
 } // namespace
 
@@ -85,13 +78,20 @@ ZarnovWindows startZarnov()
     windows.main = std::make_unique<TfZarnov>();
     fontList.join();
     windows.main->fitScreen(available);
-    new AfterFirstPaint(windows.main.get(), &afterFirstFrame);
-    windows.main->show();
+    TfZarnov* main = windows.main.get();
+    // What start-up still owes once the window shows: the icon in every size, and then the heap
+    // that the making of the window used and freed (the font list read on its thread, the
+    // decoded pictures at their first size, text layouts), which the C library would otherwise
+    // keep.
+    new AfterFirstPaint(main, [main] {
+        setFullWindowIcon(main);
+        malloc_trim(0);
+    });
+    main->show();
     windows.help = std::make_unique<TfHelp>();
     keepWindowInside(windows.help.get(), available);
     // The keyboard goes back to the circuit when the help closes, with or without a window
     // manager to hand it over.
-    TfZarnov* main = windows.main.get();
     QObject::connect(windows.help.get(), &TfHelp::hidden, main, [main] {
         if (main->isVisible())
             main->activateWindow();

@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 // Which channel outweighs both others clearly: 'r', 'g' or 'b', else '-'.
@@ -158,14 +161,18 @@ void TestDesktopIdentity::themeIconComesFirst()
 void TestDesktopIdentity::everyWindowShowsTheIcon_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("circuit window") << QStringLiteral("circuit");
-    QTest::newRow("help window") << QStringLiteral("help");
-    QTest::newRow("About box") << QStringLiteral("about");
+    // Task switchers take the circuit window's large sizes; the other windows' frames show
+    // theirs small, and a new box must not wait for the large ones.
+    QTest::addColumn<int>("largestSize");
+    QTest::newRow("circuit window") << QStringLiteral("circuit") << 256;
+    QTest::newRow("help window") << QStringLiteral("help") << 32;
+    QTest::newRow("About box") << QStringLiteral("about") << 32;
 }
 
 void TestDesktopIdentity::everyWindowShowsTheIcon()
 {
     QFETCH(QString, window);
+    QFETCH(int, largestSize);
     const DataDirectory data;
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
@@ -174,20 +181,27 @@ void TestDesktopIdentity::everyWindowShowsTheIcon()
     QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
     QTRY_VERIFY(!windows.main->windowIcon().isNull());
 
+    QIcon icon;
+    std::unique_ptr<QMessageBox> box;
     if (window == QLatin1String("circuit")) {
-        verifyLedIcon(windows.main->windowIcon(), 32);
+        icon = windows.main->windowIcon();
     } else if (window == QLatin1String("help")) {
         windows.main->mHelpHelp->trigger();
         QVERIFY(windows.help->isVisible());
-        verifyLedIcon(windows.help->windowIcon(), 32);
+        icon = windows.help->windowIcon();
     } else {
         windows.main->mHelpAbout->trigger();
         QCOMPARE(capture.messages.size(), 1);
-        const auto box = createMessageBox(capture.messages.first(), windows.main.get());
-        verifyLedIcon(box->windowIcon(), 32);
+        box = createMessageBox(capture.messages.first(), windows.main.get());
+        icon = box->windowIcon();
         // The box's own picture stays the information icon.
         QCOMPARE(box->icon(), QMessageBox::Information);
     }
+    verifyLedIcon(icon, 32);
+    int largest = 0;
+    for (const QSize& size : icon.availableSizes())
+        largest = std::max(largest, size.width());
+    QCOMPARE(largest, largestSize);
 }
 
 void TestDesktopIdentity::fullIconOnceTheWindowHasPainted_data()

@@ -5,6 +5,7 @@
 
 class QIcon;
 class QString;
+class QWidget;
 
 QString applicationId();
 
@@ -17,8 +18,10 @@ QIcon applicationIcon();
 // is shown: the window system reads it when it maps the window.
 void setDesktopIdentity();
 
-// Gives every window the icon, applicationIcon(). Reading an icon theme's index the first time
-// costs more than a first frame (hicolor's has thousands of lines), and so do decoding the sizes
-// and sending them to the window system, so start-up calls this once the circuit window has
-// painted; window managers follow a window's icon when it changes.
-void setFullWindowIcon();
+// Gives `window` the icon, applicationIcon(), in every size, and every window that has none of
+// its own (the message boxes) the small sizes only, which is all a box's frame shows: decoding
+// and sending the large sizes would cost every new box several milliseconds. Reading an icon
+// theme's index the first time costs more than a first frame (hicolor's has thousands of lines),
+// and so do decoding the sizes and sending them to the window system, so start-up calls this for
+// each window once it has painted; window managers follow a window's icon when it changes.
+void setFullWindowIcon(QWidget* window = nullptr);

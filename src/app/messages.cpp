@@ -30,6 +30,9 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
         = message.kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    // A box would take its owner's icon, in every size; the application's holds the small ones.
+    if (!QApplication::windowIcon().isNull())
+        box->setWindowIcon(QApplication::windowIcon());
     // The box grows and shrinks with the windows, as at a higher desktop scale.
     if (designZoom() != 1.0)
         box->setFont(zoomedFont(box->font()));
