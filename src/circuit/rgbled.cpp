@@ -36,6 +36,8 @@ TfZarnov::TfZarnov(QWidget* parent)
     setObjectName(QStringLiteral("fZarnov"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // No docks or tool bars to slide: the layout's animation would only be kept in memory.
+    setAnimated(false);
 
     createActions();
     createMenus();

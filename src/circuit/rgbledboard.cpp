@@ -178,6 +178,10 @@ const BoardControl& paperArea()
 
 bool liesOnPaper(const BoardControl& c) { return designRect(paperArea()).contains(designRect(c)); }
 
+// Shapes and pictures paint in colours of their own; the palette is for what draws with the
+// style: text and the switch's focus frame.
+bool drawsWithPalette(const BoardControl& c) { return isText(c) || c.kind == K::ClickArea; }
+
 ShapeWidget* createShape(
     ShapeWidget::Kind kind, const QColor& fill, const QPalette& paper, QWidget* board)
 {
@@ -313,7 +317,7 @@ void TfZarnov::createControls()
         QWidget* widget = createControl(c, m_board, paper, formColor(), boxStyle);
         widget->setObjectName(QLatin1String(c.name));
         widget->setGeometry(placeOf(c));
-        if (liesOnPaper(c))
+        if (liesOnPaper(c) && drawsWithPalette(c))
             widget->setPalette(paper);
         m_boardControls.push_back(widget);
     }
