@@ -81,11 +81,12 @@ ZarnovWindows startZarnov()
     TfZarnov* main = windows.main.get();
     // What start-up still owes once the window shows: the icon in every size, and then the heap
     // that the making of the window used and freed (the font list read on its thread, the
-    // decoded pictures at their first size, text layouts), which the C library would otherwise
-    // keep.
+    // decoded pictures at their first size, text layouts, the icon's decoded sizes, let go a
+    // turn of the event loop later), which the C library would otherwise keep.
     new AfterFirstPaint(main, [main] {
         setFullWindowIcon(main);
-        malloc_trim(0);
+        QMetaObject::invokeMethod(
+            main, [] { malloc_trim(0); }, Qt::QueuedConnection);
     });
     main->show();
     windows.help = std::make_unique<TfHelp>();
