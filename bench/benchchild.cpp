@@ -90,15 +90,16 @@ void reportMessagesOnStderr()
     });
 }
 
-// The yardstick: a window of the same size, place and menu bar as the circuit window.
+// The yardstick: a window of the same size, place and menu bar as the circuit window, down to
+// the language and zoom items.
 class BareWindow : public QMainWindow {
 public:
     BareWindow()
     {
         QMenuBar* bar = menuBar();
         QMenu* simulation = bar->addMenu(QStringLiteral("Simulation"));
-        for (const char* text :
-            { "Reset all off", "Reset all on", "Reset red", "Reset green", "Reset blue", "Exit" })
+        for (const char* text : { "Reset all off", "Reset all on", "Reset red", "Reset green",
+                 "Reset blue", "Copy circuit picture", "Exit" })
             simulation->addAction(QString::fromLatin1(text));
         QMenu* options = bar->addMenu(QStringLiteral("Options"));
         QMenu* type = options->addMenu(QStringLiteral("RGB LED type"));
@@ -108,6 +109,11 @@ public:
         for (const char* text : { "Decimal", "Hexadecimal" })
             values->addAction(QString::fromLatin1(text))->setCheckable(true);
         options->addAction(QStringLiteral("Disable LED brightness"))->setCheckable(true);
+        QMenu* language = options->addMenu(QStringLiteral("Language"));
+        for (const Language& each : programLanguages())
+            language->addAction(QString::fromUtf8(each.nativeName))->setCheckable(true);
+        for (const char* text : { "Zoom in", "Zoom out", "Actual size" })
+            options->addAction(QString::fromLatin1(text));
         QMenu* help = bar->addMenu(QStringLiteral("Help"));
         help->addAction(QStringLiteral("Help"));
         help->addAction(QStringLiteral("About"));
