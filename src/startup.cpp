@@ -50,13 +50,19 @@ private:
     void (*m_step)();
 };
 
-// What start-up still owes once the window shows: the icon in every size, and then the heap
-// that the making of the window used and freed (the font list read on its thread, the decoded
-// pictures at their first size, text layouts), which the C library would otherwise keep.
+bool startUpDone = false;
+
+// What start-up still owes once the window shows: the icon in every size, the help text, which
+// no one sees before the help is asked for (its errors are still reported at start), and then
+// the heap that the making of the window used and freed (the font list read on its thread, the
+// decoded pictures at their first size, text layouts), which the C library would otherwise keep.
 void afterFirstFrame()
 {
     setFullWindowIcon();
+    if (fHelp)
+        fHelp->readText();
     malloc_trim(0);
+    startUpDone = true;
 }
 
 } // namespace
@@ -66,8 +72,11 @@ ZarnovWindows::~ZarnovWindows() = default;
 ZarnovWindows::ZarnovWindows(ZarnovWindows&&) noexcept = default;
 ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
+bool startUpFinished() { return startUpDone; }
+
 ZarnovWindows startZarnov()
 {
+    startUpDone = false;
     // Reading the system's font list is the largest single step of start-up, and it needs
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it (the font database is safe to use from any thread).

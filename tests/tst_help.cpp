@@ -142,7 +142,7 @@ void TestHelp::controlsAreBuiltWhenFirstShown()
     QString expected = QString::fromUtf8(shipped.readAll());
     QVERIFY(expected.endsWith(QLatin1Char('\n')) && !expected.contains(QLatin1Char('\r')));
     expected.chop(1); // the last line break ends the last line
-    m_windows = startZarnov();
+    m_windows = startZarnovPastFirstFrame();
     QVERIFY(m_capture->messages.isEmpty());
     QVERIFY(!fHelp->Memo1);
     QVERIFY(!fHelp->btClose);
@@ -251,7 +251,7 @@ void TestHelp::textIsReadAsUtf8Lines()
 void TestHelp::missingHelpFileAtStartUp()
 {
     m_data->remove(QStringLiteral("help.txt"));
-    m_windows = startZarnov();
+    m_windows = startZarnovPastFirstFrame();
     QCOMPARE(m_capture->errors(),
         QStringList(
             { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") }));
