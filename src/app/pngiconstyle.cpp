@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
 
@@ -17,6 +18,98 @@ QPixmap readPngFile(const QString& fileName)
     return QPixmap::fromImage(reader.read());
 }
 
+PngFilesIconEngine::PngFilesIconEngine(const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (QFile::exists(file))
+            m_files.append(file);
+    }
+}
+
+const QList<PngFilesIconEngine::Drawing>& PngFilesIconEngine::drawings()
+{
+    if (!m_measured) {
+        m_measured = true;
+        for (const QString& file : std::as_const(m_files)) {
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QSize size = reader.size();
+            if (size.isValid() && !size.isEmpty())
+                m_drawings.append({ file, size });
+        }
+    }
+    return m_drawings;
+}
+
+const PngFilesIconEngine::Drawing* PngFilesIconEngine::bestFor(const QSize& size)
+{
+    const auto area = [](const QSize& s) { return qint64(s.width()) * s.height(); };
+    const qint64 wanted = area(size);
+    const Drawing* best = nullptr;
+    for (const Drawing& drawing : drawings()) {
+        if (!best) {
+            best = &drawing;
+            continue;
+        }
+        const qint64 a = area(drawing.size);
+        const qint64 b = area(best->size);
+        const bool bothCover = a >= wanted && b >= wanted;
+        if (bothCover ? a < b : a > b)
+            best = &drawing;
+    }
+    return best;
+}
+
+QPixmap PngFilesIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State)
+{
+    const Drawing* drawing = bestFor(size);
+    if (!drawing)
+        return QPixmap();
+    QPixmap drawn = readPngFile(drawing->file);
+    if (drawn.width() > size.width() || drawn.height() > size.height())
+        drawn = drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (mode == QIcon::Normal || drawn.isNull())
+        return drawn;
+    // A disabled or selected look is the style's, as for any icon made of pixmaps.
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    return generated.isNull() ? drawn : generated;
+}
+
+void PngFilesIconEngine::paint(
+    QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state)
+{
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, drawn);
+}
+
+QSize PngFilesIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
+{
+    const Drawing* drawing = bestFor(size);
+    if (!drawing)
+        return QSize();
+    QSize actual = drawing->size;
+    if (actual.width() > size.width() || actual.height() > size.height())
+        actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
+}
+
+QList<QSize> PngFilesIconEngine::availableSizes(QIcon::Mode, QIcon::State)
+{
+    QList<QSize> sizes;
+    for (const Drawing& drawing : drawings())
+        sizes.append(drawing.size);
+    return sizes;
+}
+
+QIconEngine* PngFilesIconEngine::clone() const { return new PngFilesIconEngine(*this); }
+
+bool PngFilesIconEngine::isNull() { return m_files.isEmpty(); }
+
 QIcon PngIconStyle::standardIcon(
     StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
@@ -28,12 +121,10 @@ QIcon PngIconStyle::standardIcon(
         ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
         : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
     // The same files, in every size the style ships.
-    QIcon icon;
-    for (const int size : { 8, 16, 32, 64, 128 }) {
-        const QPixmap pixmap = readPngFile(name.arg(size));
-        if (!pixmap.isNull())
-            icon.addPixmap(pixmap);
-    }
+    QStringList files;
+    for (const int size : { 8, 16, 32, 64, 128 })
+        files.append(name.arg(size));
+    QIcon icon(new PngFilesIconEngine(files));
     // A Qt that keeps these files elsewhere gets its own style's icon.
     return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
 }
