@@ -271,6 +271,9 @@ QPalette paperPalette()
         paper.setColor(role, Qt::darkGray);
     paper.setColor(QPalette::Link, Qt::blue);
     paper.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+    // No widget paints with it, but with every role set the palette is whole: each of the many
+    // controls that take it keeps it as it is, without merging in the window's.
+    paper.setBrush(QPalette::NoRole, paper.brush(QPalette::NoRole));
     return paper;
 }
 
