@@ -19,11 +19,8 @@ QPixmap readPngFile(const QString& fileName)
 }
 
 PngFilesIconEngine::PngFilesIconEngine(const QStringList& files)
+    : m_files(files)
 {
-    for (const QString& file : files) {
-        if (QFile::exists(file))
-            m_files.append(file);
-    }
 }
 
 const QList<PngFilesIconEngine::Drawing>& PngFilesIconEngine::drawings()
@@ -31,6 +28,9 @@ const QList<PngFilesIconEngine::Drawing>& PngFilesIconEngine::drawings()
     if (!m_measured) {
         m_measured = true;
         for (const QString& file : std::as_const(m_files)) {
+            // For a missing file the reader would go on to try every format's suffix.
+            if (!QFile::exists(file))
+                continue;
             QImageReader reader(file, "png");
             reader.setAutoDetectImageFormat(false);
             const QSize size = reader.size();
@@ -124,9 +124,10 @@ QIcon PngIconStyle::standardIcon(
     QStringList files;
     for (const int size : { 8, 16, 32, 64, 128 })
         files.append(name.arg(size));
-    QIcon icon(new PngFilesIconEngine(files));
     // A Qt that keeps these files elsewhere gets its own style's icon.
-    return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
+    if (!QFile::exists(files.first()))
+        return QProxyStyle::standardIcon(which, option, widget);
+    return QIcon(new PngFilesIconEngine(files));
 }
 
 void PngIconStyle::install()

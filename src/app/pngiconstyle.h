@@ -24,7 +24,7 @@ QPixmap readPngFile(const QString& fileName);
 // nothing but its file names.
 class PngFilesIconEngine : public QIconEngine {
 public:
-    // Files that do not exist are left out.
+    // Files that do not exist or hold no PNG are left out.
     explicit PngFilesIconEngine(const QStringList& files);
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
