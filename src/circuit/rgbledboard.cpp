@@ -378,6 +378,8 @@ void TfZarnov::setControlFonts()
 void TfZarnov::setControlTexts()
 {
     setControlFonts();
+    // Most captions show more than once, each time in the same font: each is measured once.
+    QHash<QString, int> widths;
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         QWidget* widget = m_boardControls[i];
@@ -386,8 +388,14 @@ void TfZarnov::setControlTexts()
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (c.kind == K::ColourLabel)
                 setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
-            else
-                setCaption(label, content);
+            else {
+                const QString font = QString::number(c.fontHeight * 2 + int(c.bold));
+                const QString key = font + QLatin1Char(' ') + content;
+                auto width = widths.constFind(key);
+                if (width == widths.constEnd())
+                    width = widths.insert(key, label->fontMetrics().horizontalAdvance(content));
+                setCaption(label, content, *width);
+            }
         } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(content);
         }
