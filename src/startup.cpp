@@ -52,6 +52,8 @@ private:
     std::function<void()> m_step;
 };
 
+bool startUpDone = false;
+
 } // namespace
 
 ZarnovWindows::ZarnovWindows() = default;
@@ -59,8 +61,11 @@ ZarnovWindows::~ZarnovWindows() = default;
 ZarnovWindows::ZarnovWindows(ZarnovWindows&&) noexcept = default;
 ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
 
+bool startUpFinished() { return startUpDone; }
+
 ZarnovWindows startZarnov()
 {
+    startUpDone = false;
     // Reading the system's font list is the largest single step of start-up, and it needs
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it (the font database is safe to use from any thread).
@@ -79,14 +84,22 @@ ZarnovWindows startZarnov()
     fontList.join();
     windows.main->fitScreen(available);
     TfZarnov* main = windows.main.get();
-    // What start-up still owes once the window shows: the icon in every size, and then the heap
-    // that the making of the window used and freed (the font list read on its thread, the
-    // decoded pictures at their first size, text layouts, the icon's decoded sizes, let go a
-    // turn of the event loop later), which the C library would otherwise keep.
+    // What start-up still owes once the window shows: the icon in every size, the help text,
+    // which no one sees before the help is asked for (its errors are still reported at start),
+    // and then the heap that the making of the window used and freed (the font list read on its
+    // thread, the decoded pictures at their first size, text layouts, the icon's decoded sizes,
+    // let go a turn of the event loop later), which the C library would otherwise keep.
     new AfterFirstPaint(main, [main] {
         setFullWindowIcon(main);
+        if (fHelp)
+            fHelp->readText();
         QMetaObject::invokeMethod(
-            main, [] { malloc_trim(0); }, Qt::QueuedConnection);
+            main,
+            [] {
+                malloc_trim(0);
+                startUpDone = true;
+            },
+            Qt::QueuedConnection);
     });
     main->show();
     windows.help = std::make_unique<TfHelp>();

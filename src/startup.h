@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The start-up sequence after the application object exists: the desktop identity (app id and
-// window icon), the circuit window, shown, then the hidden help window. The program's main and
-// the start-up benchmark both run this.
+// window icon), the circuit window, shown, then the hidden help window, whose text is read right
+// after the circuit's first frame. The program's main and the start-up benchmark both run this.
 #pragma once
 
 #include <memory>
@@ -19,3 +19,5 @@ struct ZarnovWindows {
 };
 
 ZarnovWindows startZarnov();
+// True once the steps that wait for the circuit window's first frame have run.
+bool startUpFinished();

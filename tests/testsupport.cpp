@@ -227,6 +227,14 @@ QStringList sourceTranslationFiles()
     return files;
 }
 
+ZarnovWindows startZarnovPastFirstFrame()
+{
+    ZarnovWindows windows = startZarnov();
+    if (!QTest::qWaitFor([] { return startUpFinished(); }))
+        qWarning("start-up: the steps after the first frame did not run");
+    return windows;
+}
+
 WindowTest::~WindowTest() = default;
 
 void WindowTest::setUpWindowTest(bool withDataDirectory)

@@ -95,6 +95,10 @@ private:
 // own error reports, which the tests provoke on purpose, are captured as messages instead.
 void failOnQtWarnings();
 
+// startZarnov(), then what it leaves for after the circuit window's first frame (the help text
+// read, its errors reported), as a user finds the program once it shows.
+ZarnovWindows startZarnovPastFirstFrame();
+
 // What the window suites share: a suite derives from it, calls setUpWindowTest() from init() and
 // tearDownWindowTest() from cleanup(), and starts the windows its own way.
 class WindowTest : public QObject {

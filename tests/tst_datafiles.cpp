@@ -325,7 +325,7 @@ void TestDataFiles::filesUnderTheirNames()
     if (name == Help) {
         place(name, how, content, size);
         guard.arm(QStringLiteral("start-up reading help.txt"));
-        m_windows = startZarnov();
+        m_windows = startZarnovPastFirstFrame();
     } else {
         m_windows = startZarnov();
         QVERIFY(m_capture->messages.isEmpty());
@@ -400,7 +400,7 @@ void TestDataFiles::errorBoxShowsTheFolderAsItIs()
     const QString folder = m_data->filePath(QStringLiteral("<b>class 3</b> & co"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QDir::setCurrent(folder));
-    m_windows = startZarnov();
+    m_windows = startZarnovPastFirstFrame();
     QCOMPARE(m_capture->errors(), QStringList({ cannotOpen(Help, "No such file or directory") }));
     const Message message = m_capture->messages.first();
     QCOMPARE(message.informativeText, QFileInfo(folder).canonicalFilePath());

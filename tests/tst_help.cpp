@@ -34,6 +34,7 @@ private slots:
     void scrollBarOnlyForLongText_data();
     void scrollBarOnlyForLongText();
     void textIsReadAsUtf8Lines();
+    void missingHelpFileAtStartUp_data();
     void missingHelpFileAtStartUp();
     void aboutMessage();
     void closingTheCircuitWindowEndsTheProgram();
@@ -142,7 +143,7 @@ void TestHelp::controlsAreBuiltWhenFirstShown()
     QString expected = QString::fromUtf8(shipped.readAll());
     QVERIFY(expected.endsWith(QLatin1Char('\n')) && !expected.contains(QLatin1Char('\r')));
     expected.chop(1); // the last line break ends the last line
-    m_windows = startZarnov();
+    m_windows = startZarnovPastFirstFrame();
     QVERIFY(m_capture->messages.isEmpty());
     QVERIFY(!fHelp->Memo1);
     QVERIFY(!fHelp->btClose);
@@ -248,24 +249,36 @@ void TestHelp::textIsReadAsUtf8Lines()
     QVERIFY(fHelp->Memo1->accessibleDescription().isEmpty());
 }
 
+void TestHelp::missingHelpFileAtStartUp_data()
+{
+    QTest::addColumn<bool>("pastFirstFrame");
+    QTest::newRow("help asked for once the window has painted") << true;
+    // The file is then read when the help shows, and not again once the window has painted.
+    QTest::newRow("help asked for before the first frame") << false;
+}
+
 void TestHelp::missingHelpFileAtStartUp()
 {
+    QFETCH(bool, pastFirstFrame);
+    const QStringList error
+        = { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") };
     m_data->remove(QStringLiteral("help.txt"));
-    m_windows = startZarnov();
-    QCOMPARE(m_capture->errors(),
-        QStringList(
-            { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") }));
+    m_windows = pastFirstFrame ? startZarnovPastFirstFrame() : startZarnov();
+    if (pastFirstFrame)
+        QCOMPARE(m_capture->errors(), error);
     QVERIFY(m_windows.main->isVisible());
-    // The box belongs to the circuit window, which has the keyboard back after it.
-    QCOMPARE(m_capture->owners.value(0), m_windows.main.get());
     QVERIFY(fHelp);
     m_windows.main->mHelpHelp->trigger();
+    QCOMPARE(m_capture->errors(), error);
+    // The box belongs to the circuit window, which has the keyboard back after it.
+    QCOMPARE(m_capture->owners.value(0), m_windows.main.get());
     QVERIFY(fHelp->isVisible());
     QVERIFY(shownText().isEmpty());
     // The empty box says why it is empty, on screen and to a screen reader.
     QCOMPARE(fHelp->Memo1->placeholderText(), QStringLiteral("The help file could not be read."));
     QCOMPARE(
         fHelp->Memo1->accessibleDescription(), QStringLiteral("The help file could not be read."));
+    QTRY_VERIFY(startUpFinished());
     QCOMPARE(m_capture->messages.size(), 1);
 }
 

@@ -4,12 +4,15 @@
 // detection would load every plugin first.
 #include "testsupport.h"
 
+#include "app/pngiconstyle.h"
 #include "circuit/rgbled.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QFile>
+#include <QIcon>
 #include <QMenuBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,6 +43,8 @@ class TestImagePlugins : public QObject {
 
 private slots:
     void onlyTheJpegPlugin();
+    void overflowArrowAsQtDrawsIt_data();
+    void overflowArrowAsQtDrawsIt();
 };
 
 void TestImagePlugins::onlyTheJpegPlugin()
@@ -63,6 +68,57 @@ void TestImagePlugins::onlyTheJpegPlugin()
     windows.main->mSimulationResetRed->trigger();
     QVERIFY(capture.messages.isEmpty());
     QCOMPARE(loadedImagePlugins(), QStringList { QStringLiteral("libqjpeg.so") });
+}
+
+void TestImagePlugins::overflowArrowAsQtDrawsIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("rightToLeft");
+
+    const QList<QSize> sizes { { 16, 16 }, { 8, 5 }, { 12, 12 }, { 24, 24 }, { 64, 64 },
+        { 4, 16 } };
+    for (const QSize& size : sizes) {
+        for (const qreal ratio : { 1.0, 2.0 }) {
+            for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active }) {
+                QTest::addRow("%dx%d@%g mode %d", size.width(), size.height(), ratio, int(mode))
+                    << size << ratio << int(mode) << false;
+            }
+        }
+    }
+    QTest::newRow("right to left, 16x16@1") << QSize(16, 16) << 1.0 << int(QIcon::Normal) << true;
+    QTest::newRow("right to left, 16x16@2") << QSize(16, 16) << 2.0 << int(QIcon::Normal) << true;
+}
+
+// The arrow, decoded only when it shows, looks as the icon Qt makes of the same files.
+void TestImagePlugins::overflowArrowAsQtDrawsIt()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(int, mode);
+    QFETCH(bool, rightToLeft);
+    const QString name = rightToLeft
+        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
+        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    QIcon expected;
+    for (const int side : { 8, 16, 32 }) {
+        const QPixmap drawn = readPngFile(name.arg(side));
+        QVERIFY(!drawn.isNull());
+        expected.addPixmap(drawn);
+    }
+    QStyleOption option;
+    option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    const PngIconStyle style;
+    const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
+    const auto iconMode = QIcon::Mode(mode);
+    QCOMPARE(arrow.availableSizes(), expected.availableSizes());
+    QCOMPARE(arrow.actualSize(size, iconMode), expected.actualSize(size, iconMode));
+    const QPixmap shown = arrow.pixmap(size, ratio, iconMode);
+    const QPixmap reference = expected.pixmap(size, ratio, iconMode);
+    QCOMPARE(shown.devicePixelRatio(), reference.devicePixelRatio());
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+        reference.toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestImagePlugins)

@@ -2,6 +2,7 @@
 #include "picturewidget.h"
 
 #include "app/designpixels.h"
+#include "circuit/pixmapcachekey.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -137,20 +138,16 @@ void PictureWidget::focusOutEvent(QFocusEvent* event)
 
 QString PictureWidget::cacheKey(const QSize& devicePixels, qreal ratio) const
 {
-    const QString size = QStringLiteral("%1x%2@%3")
-                             .arg(devicePixels.width())
-                             .arg(devicePixels.height())
-                             .arg(ratio);
-    if (!m_image.isNull())
-        return QStringLiteral("PictureWidget:%1:").arg(m_image.cacheKey()) + size;
+    if (!m_image.isNull()) {
+        return pixmapCacheKey(QLatin1String("PictureWidget:image"),
+            { m_image.cacheKey(), devicePixels.width(), devicePixels.height(), keyNumber(ratio) });
+    }
     // Drawings at places whose design position rounds alike come out the same.
     const qreal scale = designScale();
-    const auto fraction = [scale](int origin) { return origin * scale - dp(origin); };
-    return QStringLiteral("PictureWidget:drawing%1:%2,%3:")
-               .arg(int(m_drawing))
-               .arg(fraction(m_designOrigin.x()), 0, 'f', 6)
-               .arg(fraction(m_designOrigin.y()), 0, 'f', 6)
-        + size;
+    const auto fraction = [scale](int origin) { return keyNumber(origin * scale - dp(origin)); };
+    return pixmapCacheKey(QLatin1String("PictureWidget:drawing"),
+        { int(m_drawing), fraction(m_designOrigin.x()), fraction(m_designOrigin.y()),
+            devicePixels.width(), devicePixels.height(), keyNumber(ratio) });
 }
 
 QPixmap PictureWidget::renderAt(const QSize& devicePixels, qreal ratio) const

@@ -257,9 +257,13 @@ QColor TfZarnov::formColor() const { return palette().color(QPalette::Window); }
 
 void TfZarnov::setCaption(QLabel* label, const QString& caption)
 {
+    setCaption(label, caption, label->fontMetrics().horizontalAdvance(caption));
+}
+
+void TfZarnov::setCaption(QLabel* label, const QString& caption, int textWidth)
+{
     // The layout's label widths fit the design font; a wider system font must not clip the text.
     label->setText(caption);
-    const int textWidth = label->fontMetrics().horizontalAdvance(caption);
     if (textWidth > label->width())
         label->resize(textWidth, label->height());
 }

@@ -157,6 +157,8 @@ public:
     static void setAutoSizedText(QLabel* label, const QString& text);
     // Sets a label's caption, widening the label where the font needs more than its layout width.
     static void setCaption(QLabel* label, const QString& caption);
+    // The same with the caption's width in the label's font already known.
+    static void setCaption(QLabel* label, const QString& caption, int textWidth);
     // The texts that depend on the circuit's state, in the language in use.
     static QString switchStateText(bool closed);
     static QString ledTypeCaption(const QString& ledType);

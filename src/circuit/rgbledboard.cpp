@@ -275,6 +275,9 @@ QPalette paperPalette()
         paper.setColor(role, Qt::darkGray);
     paper.setColor(QPalette::Link, Qt::blue);
     paper.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+    // No widget paints with it, but with every role set the palette is whole: each of the many
+    // controls that take it keeps it as it is, without merging in the window's.
+    paper.setBrush(QPalette::NoRole, paper.brush(QPalette::NoRole));
     return paper;
 }
 
@@ -379,6 +382,8 @@ void TfZarnov::setControlFonts()
 void TfZarnov::setControlTexts()
 {
     setControlFonts();
+    // Most captions show more than once, each time in the same font: each is measured once.
+    QHash<QString, int> widths;
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         QWidget* widget = m_boardControls[i];
@@ -387,8 +392,14 @@ void TfZarnov::setControlTexts()
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (c.kind == K::ColourLabel)
                 setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
-            else
-                setCaption(label, content);
+            else {
+                const QString font = QString::number(c.fontHeight * 2 + int(c.bold));
+                const QString key = font + QLatin1Char(' ') + content;
+                auto width = widths.constFind(key);
+                if (width == widths.constEnd())
+                    width = widths.insert(key, label->fontMetrics().horizontalAdvance(content));
+                setCaption(label, content, *width);
+            }
         } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(content);
         }

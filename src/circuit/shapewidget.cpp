@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shapewidget.h"
 
+#include "circuit/pixmapcachekey.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -71,13 +73,9 @@ qreal ShapeWidget::deviceRatio(QPainter& painter)
 QPixmap ShapeWidget::circlePixmap(Circle circle, const QColor& color, qreal ratio) const
 {
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    const QString key
-        = QStringLiteral("ShapeWidget:%1:%2:%3x%4@%5")
-              .arg(circle == Circle::Disc ? QLatin1String("dot") : QLatin1String("ring"))
-              .arg(color.rgba())
-              .arg(target.width())
-              .arg(target.height())
-              .arg(ratio);
+    const QString key = pixmapCacheKey(circle == Circle::Disc ? QLatin1String("ShapeWidget:dot")
+                                                              : QLatin1String("ShapeWidget:ring"),
+        { color.rgba(), target.width(), target.height(), keyNumber(ratio) });
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

@@ -67,8 +67,6 @@ TfHelp::TfHelp(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     move(dp(308), dp(171));
     applyDesignScale();
-
-    guarded([this] { FormCreate(); });
 }
 
 TfHelp::~TfHelp()
@@ -79,13 +77,20 @@ TfHelp::~TfHelp()
 
 void TfHelp::FormCreate()
 {
-    // The file is read and any error reported now, at start-up; only showing it waits.
+    m_read = true;
     m_text.clear();
     m_unread = true;
     showText();
     m_text = loadTextLines(helpFileName(currentLanguage())).join(QLatin1Char('\n'));
     m_unread = false;
     showText();
+}
+
+void TfHelp::readText()
+{
+    // Read and any error reported at start-up, not when the text is first shown.
+    if (!m_read)
+        guarded([this] { FormCreate(); });
 }
 
 void TfHelp::showText()
@@ -101,6 +106,8 @@ void TfHelp::showText()
 
 void TfHelp::setVisible(bool visible)
 {
+    if (visible)
+        readText();
     if (visible && !Memo1)
         createControls();
     QWidget::setVisible(visible);

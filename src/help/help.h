@@ -20,7 +20,11 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* btClose = nullptr;
 
+    // Reads the help file and reports a failure; the language's file again after a switch.
     void FormCreate();
+    // The first reading, at most once: start-up asks for it right after the circuit window's
+    // first frame, and a help shown before that reads the file then.
+    void readText();
     void btCloseClick();
 
     void setVisible(bool visible) override;
@@ -42,8 +46,9 @@ private:
     void layOutControls();
     void placeCloseButton();
 
-    QString m_text; // what Memo1 shows, read at creation
+    QString m_text; // what Memo1 shows
     bool m_unread = false; // the file could not be read
+    bool m_read = false; // the file was read once, or that failed
 };
 
 extern TfHelp* fHelp;
