@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -31,8 +32,8 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     auto box = std::make_unique<QMessageBox>(icon, message.caption, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     // A box would take its owner's icon, in every size; the application's holds the small ones.
-    if (!QApplication::windowIcon().isNull())
-        box->setWindowIcon(QApplication::windowIcon());
+    if (const QIcon small = QApplication::windowIcon(); !small.isNull())
+        box->setWindowIcon(small);
     // The box grows and shrinks with the windows, as at a higher desktop scale.
     if (designZoom() != 1.0)
         box->setFont(zoomedFont(box->font()));

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QSlider>
 
 #include <algorithm>
@@ -119,6 +120,9 @@ namespace {
 // it. The face is the platform's default, named by its own family rather than the generic alias
 // it came as: Qt then finds it directly, without building a fallback list of fonts for each
 // script the captions use (the "Ω" is Greek).
+// One number for a board font, by its design height and weight.
+int fontKey(int designHeight, bool bold) { return designHeight * 2 + (bold ? 1 : 0); }
+
 class BoardFonts {
 public:
     explicit BoardFonts(const QFont& windowFont)
@@ -129,7 +133,7 @@ public:
 
     QFont of(int designHeight, bool bold)
     {
-        const int key = designHeight * 2 + (bold ? 1 : 0);
+        const int key = fontKey(designHeight, bold);
         auto it = m_fonts.constFind(key);
         if (it == m_fonts.constEnd()) {
             QFont font = m_base;
@@ -383,7 +387,7 @@ void TfZarnov::setControlTexts()
 {
     setControlFonts();
     // Most captions show more than once, each time in the same font: each is measured once.
-    QHash<QString, int> widths;
+    QHash<QPair<int, QString>, int> widths;
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         QWidget* widget = m_boardControls[i];
@@ -393,8 +397,7 @@ void TfZarnov::setControlTexts()
             if (c.kind == K::ColourLabel)
                 setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
             else {
-                const QString font = QString::number(c.fontHeight * 2 + int(c.bold));
-                const QString key = font + QLatin1Char(' ') + content;
+                const QPair<int, QString> key(fontKey(c.fontHeight, c.bold), content);
                 auto width = widths.constFind(key);
                 if (width == widths.constEnd())
                     width = widths.insert(key, label->fontMetrics().horizontalAdvance(content));
