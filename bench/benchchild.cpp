@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "benchchild.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/language.h"
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
@@ -117,9 +117,12 @@ public:
         QMenu* help = bar->addMenu(QStringLiteral("Help"));
         help->addAction(QStringLiteral("Help"));
         help->addAction(QStringLiteral("About"));
-        move(dp(259), dp(58));
-        resize(dp(1212), dp(815) + bar->sizeHint().height());
+        move(scale.dp(259), scale.dp(58));
+        resize(scale.dp(1212), scale.dp(815) + bar->sizeHint().height());
     }
+
+protected:
+    const DesignScale scale;
 };
 
 // The bare window with one slider and one box, placed like the first pot row.
@@ -130,11 +133,11 @@ public:
         auto* area = new QWidget(this);
         setCentralWidget(area);
         slider = new QSlider(Qt::Horizontal, area);
-        slider->setGeometry(dpRect(40, 672, 1000, 31));
+        slider->setGeometry(scale.rect(40, 672, 1000, 31));
         slider->setRange(0, 10000);
         slider->setSingleStep(10);
         box = new QLineEdit(QStringLiteral("0"), area);
-        box->setGeometry(dpRect(1048, 672, 65, 33));
+        box->setGeometry(scale.rect(1048, 672, 65, 33));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(slider, &QSlider::valueChanged, box,

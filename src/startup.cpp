@@ -2,12 +2,13 @@
 #include "startup.h"
 
 #include "app/datafiles.h"
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
 #include "app/pngiconstyle.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
+#include "circuit/windowzoom.h"
 #include "help/help.h"
 
 #include <QCoreApplication>
@@ -59,9 +60,25 @@ bool startUpDone = false;
 ZarnovWindows::ZarnovWindows() = default;
 ZarnovWindows::~ZarnovWindows() = default;
 ZarnovWindows::ZarnovWindows(ZarnovWindows&&) noexcept = default;
-ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&&) noexcept = default;
+ZarnovWindows& ZarnovWindows::operator=(ZarnovWindows&& other) noexcept
+{
+    // The windows go before the scale they follow.
+    help.reset();
+    main.reset();
+    scale = std::move(other.scale);
+    main = std::move(other.main);
+    help = std::move(other.help);
+    return *this;
+}
 
 bool startUpFinished() { return startUpDone; }
+
+void fitWindows(const ZarnovWindows& windows, const QRect& available)
+{
+    windows.main->zoom().fitScreen(available);
+    if (windows.help)
+        keepWindowInside(windows.help.get(), available);
+}
 
 ZarnovWindows startZarnov()
 {
@@ -77,12 +94,14 @@ ZarnovWindows startZarnov()
     // fit: built at the size guessed, then measured and made smaller still if need be.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    setDesignZoom(TfZarnov::guessStartZoom(available));
-    PngIconStyle::install();
     ZarnovWindows windows;
-    windows.main = std::make_unique<TfZarnov>();
+    windows.scale = std::make_unique<DesignScale>();
+    windows.scale->setZoom(WindowZoom::guessStartZoom(available, windows.scale->density()));
+    setMessageScale(windows.scale.get());
+    PngIconStyle::install();
+    windows.main = std::make_unique<TfZarnov>(*windows.scale);
     fontList.join();
-    windows.main->fitScreen(available);
+    fitWindows(windows, available);
     TfZarnov* main = windows.main.get();
     // What start-up still owes once the window shows: the icon in every size, the help text,
     // which no one sees before the help is asked for (its errors are still reported at start),
@@ -102,7 +121,7 @@ ZarnovWindows startZarnov()
             Qt::QueuedConnection);
     });
     main->show();
-    windows.help = std::make_unique<TfHelp>();
+    windows.help = std::make_unique<TfHelp>(*windows.scale);
     keepWindowInside(windows.help.get(), available);
     // The keyboard goes back to the circuit when the help closes, with or without a window
     // manager to hand it over.

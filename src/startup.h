@@ -6,10 +6,15 @@
 
 #include <memory>
 
+class QRect;
+
+class DesignScale;
 class TfHelp;
 class TfZarnov;
 
 struct ZarnovWindows {
+    // The session's one design scale, which both windows and the boxes follow; it outlives them.
+    std::unique_ptr<DesignScale> scale;
     std::unique_ptr<TfZarnov> main;
     std::unique_ptr<TfHelp> help;
     ZarnovWindows();
@@ -19,5 +24,8 @@ struct ZarnovWindows {
 };
 
 ZarnovWindows startZarnov();
+// Shrinks the program where the circuit window would not fit the area, and places the windows
+// inside it.
+void fitWindows(const ZarnovWindows& windows, const QRect& available);
 // True once the steps that wait for the circuit window's first frame have run.
 bool startUpFinished();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
+#include "app/designscale.h"
 #include "app/language.h"
 #include "circuit/rgbled.h"
 
@@ -248,6 +249,7 @@ void WindowTest::setUpWindowTest(bool withDataDirectory)
 void WindowTest::tearDownWindowTest()
 {
     m_window.reset();
+    m_scale.reset();
     m_windows = ZarnovWindows();
     setLanguage(QStringLiteral("en"));
     m_capture.reset();
@@ -256,7 +258,14 @@ void WindowTest::tearDownWindowTest()
 
 bool WindowTest::showCircuitWindow()
 {
-    m_window = std::make_unique<TfZarnov>();
+    m_scale = std::make_unique<DesignScale>();
+    m_window = std::make_unique<TfZarnov>(*m_scale);
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+DesignScale& WindowTest::scale() const
+{
+    Q_ASSERT(m_scale || m_windows.scale);
+    return m_scale ? *m_scale : *m_windows.scale;
 }

@@ -3,6 +3,7 @@
 // run-time files, and the controls looked up by name.
 #pragma once
 
+#include "app/designscale.h"
 #include "app/messages.h"
 #include "picturefixtures.h"
 #include "startup.h"
@@ -114,9 +115,14 @@ protected:
     // The circuit window alone, as tests of the board use it; false when it did not show.
     bool showCircuitWindow();
 
+    // The design scale of the windows in use: the session's, or the one of the circuit window
+    // alone.
+    DesignScale& scale() const;
+
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
     ZarnovWindows m_windows; // both windows, from startZarnov()
+    std::unique_ptr<DesignScale> m_scale; // the scale of the circuit window alone
     std::unique_ptr<TfZarnov> m_window; // the circuit window alone
 };
 

@@ -4,7 +4,7 @@
 
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
@@ -317,12 +317,12 @@ void TestAccessibility::switchIsAFocusableControl()
     press(Qt::Key_Space);
     QVERIFY(!w.Switch.Closed);
     QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
-    QCOMPARE(w.imSwitch->y(), dp(596));
+    QCOMPARE(w.imSwitch->y(), scale().dp(596));
     press(Qt::Key_Space);
     QVERIFY(w.Switch.Closed);
     QCOMPARE(sw->text(QAccessible::Description),
         QStringLiteral("closed, red 0, green 0, blue 0: black"));
-    QCOMPARE(w.imSwitch->y(), dp(605));
+    QCOMPARE(w.imSwitch->y(), scale().dp(605));
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
 
     // A held Space is one press, not a switch flickering open and shut.
@@ -360,15 +360,15 @@ void TestAccessibility::sClicksTheSwitch()
     // The same as a click on the lever: the bar, stem and click area drop, the display shows.
     press(Qt::Key_S);
     QVERIFY(w.Switch.Closed);
-    QCOMPARE(w.shSwitchH->y(), dp(625));
-    QCOMPARE(w.shSwitchV->y(), dp(609));
-    QCOMPARE(w.imSwitch->y(), dp(605));
+    QCOMPARE(w.shSwitchH->y(), scale().dp(625));
+    QCOMPARE(w.shSwitchV->y(), scale().dp(609));
+    QCOMPARE(w.imSwitch->y(), scale().dp(605));
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED color = black "));
     press(Qt::Key_S);
     QVERIFY(!w.Switch.Closed);
-    QCOMPARE(w.shSwitchH->y(), dp(616));
-    QCOMPARE(w.imSwitch->y(), dp(596));
+    QCOMPARE(w.shSwitchH->y(), scale().dp(616));
+    QCOMPARE(w.imSwitch->y(), scale().dp(596));
     QVERIFY(w.edRed->text().isEmpty());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
     // Shift+S is no key of ours.

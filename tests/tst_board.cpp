@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
+#include "circuit/boardtable.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
-#include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
 
 #include <QLabel>
@@ -171,8 +171,8 @@ int TestBoard::stackIndex(const char* name) const
 
 int TestBoard::darkestAround(const QImage& board, qreal x, qreal y) const
 {
-    const qreal scale = designScale() * board.devicePixelRatio();
-    const QPoint centre = QPointF(x * scale, y * scale).toPoint();
+    const qreal factor = scale().factor() * board.devicePixelRatio();
+    const QPoint centre = QPointF(x * factor, y * factor).toPoint();
     int darkest = 255;
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx)
@@ -193,7 +193,7 @@ void TestBoard::everyControlInOrderAndPlace()
         const Placed& p = Layout[i];
         QWidget* widget = children.at(i);
         QCOMPARE(widget->objectName(), QLatin1String(p.name));
-        const QRect design = dpRect(p.left, p.top, p.width, p.height);
+        const QRect design = scale().rect(p.left, p.top, p.width, p.height);
         if (qobject_cast<QLabel*>(widget)) {
             // Labels grow to their text when the system font is wider than the design's.
             QCOMPARE(widget->pos(), design.topLeft());
@@ -212,7 +212,8 @@ void TestBoard::tableOfTheCodeMatches()
         const Placed& p = Layout[i];
         QCOMPARE(QLatin1String(c.name), QLatin1String(p.name));
         QCOMPARE(int(c.kind), int(p.kind));
-        QCOMPARE(QRect(c.left, c.top, c.width, c.height), QRect(p.left, p.top, p.width, p.height));
+        QCOMPARE(QRect(c.place.left, c.place.top, c.place.width, c.place.height),
+            QRect(p.left, p.top, p.width, p.height));
     }
 }
 
@@ -253,7 +254,7 @@ void TestBoard::fonts()
     QFETCH(int, height);
     QFETCH(bool, bold);
     const QFont font = m_window->centralWidget()->findChild<QWidget*>(name)->font();
-    QCOMPARE(font.pixelSize(), dp(height));
+    QCOMPARE(font.pixelSize(), scale().dp(height));
     QCOMPARE(font.bold(), bold);
 }
 

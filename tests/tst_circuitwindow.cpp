@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
+#include "circuit/circuitboard.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -60,7 +61,7 @@ void TestCircuitWindow::cleanup()
 void TestCircuitWindow::clickSwitch(const QPoint& designPoint)
 {
     QWidget* board = m_window->centralWidget();
-    const QPoint inBoard(dp(designPoint.x()), dp(designPoint.y()));
+    const QPoint inBoard(scale().dp(designPoint.x()), scale().dp(designPoint.y()));
     QTest::mouseClick(
         m_window->windowHandle(), Qt::LeftButton, {}, board->mapTo(m_window.get(), inBoard));
 }
@@ -71,7 +72,7 @@ void TestCircuitWindow::firstShowing()
     QCOMPARE(w.windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(w.centralWidget()->size(), QSize(dp(1212), dp(815)));
+    QCOMPARE(w.centralWidget()->size(), QSize(scale().dp(1212), scale().dp(815)));
 
     QCOMPARE(w.edPot1->text(), QStringLiteral("0"));
     QCOMPARE(w.edPot2->text(), QStringLiteral("0"));
@@ -81,7 +82,7 @@ void TestCircuitWindow::firstShowing()
     QVERIFY(w.edBlue->text().isEmpty());
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
 
     QCOMPARE(w.laPot1->text(), QStringLiteral("P\u2081"));
     QCOMPARE(w.laPot2->text(), QStringLiteral("P\u2082"));
@@ -173,18 +174,18 @@ void TestCircuitWindow::switchClicksMoveTheLever()
 
     clickSwitch(where);
     QVERIFY(w.Switch.Closed);
-    QCOMPARE(w.shSwitchH->y(), dp(625));
-    QCOMPARE(w.shSwitchV->y(), dp(609));
-    QCOMPARE(w.imSwitch->y(), dp(605));
+    QCOMPARE(w.shSwitchH->y(), scale().dp(625));
+    QCOMPARE(w.shSwitchV->y(), scale().dp(609));
+    QCOMPARE(w.imSwitch->y(), scale().dp(605));
     QCOMPARE(w.shSwitchH->x(), left);
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
 
     // The click area moved down with the lever; a click at the same point still reaches it.
     clickSwitch(where + QPoint(0, 9));
     QVERIFY(!w.Switch.Closed);
-    QCOMPARE(w.shSwitchH->y(), dp(616));
-    QCOMPARE(w.shSwitchV->y(), dp(600));
-    QCOMPARE(w.imSwitch->y(), dp(596));
+    QCOMPARE(w.shSwitchH->y(), scale().dp(616));
+    QCOMPARE(w.shSwitchV->y(), scale().dp(600));
+    QCOMPARE(w.imSwitch->y(), scale().dp(596));
     QVERIFY(w.edRed->text().isEmpty());
 }
 
@@ -276,7 +277,7 @@ void TestCircuitWindow::display()
     QCOMPARE(w.laLedColor->isVisible(), !label.isEmpty());
     if (!label.isEmpty())
         QCOMPARE(w.laLedColor->text(), label);
-    QCOMPARE(w.shLed->brushColor(), fill.isValid() ? fill : w.formColor());
+    QCOMPARE(w.shLed->brushColor(), fill.isValid() ? fill : w.board().formColor());
     QCOMPARE(int(w.shLed->brushStyle()), pattern);
 }
 
@@ -348,7 +349,7 @@ void TestCircuitWindow::openingKeepsTheLastPattern()
     QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
     clickSwitch({ 1074, 614 });
     QVERIFY(!w.Switch.Closed);
-    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
     QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
 }

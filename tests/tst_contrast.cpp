@@ -6,7 +6,7 @@
 
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
@@ -358,7 +358,7 @@ void TestContrast::sampleMenus(QList<Sample>& samples) const
         menus.append(action->menu());
     for (qsizetype i = 0; i < menus.size(); ++i) {
         QMenu* menu = menus.at(i);
-        menu->popup(window->mapToGlobal(QPoint(dp(40), dp(40))));
+        menu->popup(window->mapToGlobal(QPoint(scale().dp(40), scale().dp(40))));
         if (!QTest::qWaitForWindowExposed(menu))
             qFatal("the menu %s did not show", qPrintable(menu->objectName()));
         const QImage image = menu->grab().toImage();
@@ -430,7 +430,9 @@ void TestContrast::drawingStaysBlackOnWhite()
 {
     const QPalette desktop = openUnderRowPalettes();
     QWidget* board = m_windows.main->centralWidget();
-    const auto at = [board](int x, int y) { return grabbedColour(board, QPoint(dp(x), dp(y))); };
+    const auto at = [this, board](int x, int y) {
+        return grabbedColour(board, QPoint(scale().dp(x), scale().dp(y)));
+    };
 
     QCOMPARE(at(500, 500), QColor(Qt::white)); // blank paper between the wires
     QCOMPARE(at(700, 74), QColor(Qt::black)); // the upper rail

@@ -5,8 +5,10 @@
 // CMakeLists.txt).
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
+#include "circuit/circuitboard.h"
 #include "circuit/rgbled.h"
+#include "circuit/windowzoom.h"
 
 #include <QTest>
 
@@ -71,8 +73,8 @@ void TestCrispEdges::init()
     setUpWindowTest(false);
     QVERIFY(showCircuitWindow());
     const qreal zoom = qEnvironmentVariable("ZARNOV_TEST_ZOOM", QStringLiteral("1")).toDouble();
-    m_window->zoomTo(zoom);
-    QCOMPARE(designZoom(), zoom);
+    m_window->zoom().zoomTo(zoom);
+    QCOMPARE(scale().zoom(), zoom);
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
@@ -131,7 +133,7 @@ void TestCrispEdges::boardOutlineIsSolid()
     QFETCH(QString, edge);
     QFETCH(qreal, along);
     const QRect board = control(QStringLiteral("Shape22"))->geometry();
-    const QRgb form = m_window->formColor().rgb();
+    const QRgb form = m_window->board().formColor().rgb();
     const int reach = int(std::ceil(3 * m_ratio)); // device pixels scanned either side
     QPoint from;
     QPoint step;
@@ -223,7 +225,7 @@ void TestCrispEdges::pictureLeadsMeetTheirWires()
     };
     const QList<int> wireRows = inkRows(r.left() + r.width() / 2.0);
     QVERIFY(!wireRows.isEmpty());
-    QCOMPARE(inkRows(dp(leadX) + 0.5), wireRows);
+    QCOMPARE(inkRows(scale().dp(leadX) + 0.5), wireRows);
 }
 
 void TestCrispEdges::valueBoxFramesAreSolid_data()

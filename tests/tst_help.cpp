@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "circuit/rgbled.h"
 #include "help/help.h"
 #include "startup.h"
@@ -56,7 +56,7 @@ void TestHelp::helpWindowAtStart()
     QCOMPARE(fHelp->windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(fHelp->size(), QSize(dp(997), dp(546)));
+    QCOMPARE(fHelp->size(), QSize(scale().dp(997), scale().dp(546)));
     m_windows.main->mHelpHelp->trigger();
     QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "testsupport.h"
 
+#include "circuit/circuitboard.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -151,7 +152,7 @@ void TestPresets::presets()
         QCOMPARE(w.shLed->brushColor(),
             QColor(level(positions[0]), level(positions[1]), level(positions[2])));
     } else {
-        QCOMPARE(w.shLed->brushColor(), w.formColor());
+        QCOMPARE(w.shLed->brushColor(), w.board().formColor());
     }
     QVERIFY(m_capture->messages.isEmpty());
 }
@@ -230,7 +231,7 @@ void TestPresets::ledType()
     QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
     QVERIFY(m_capture->messages.isEmpty());
 }
 
@@ -393,7 +394,7 @@ void TestPresets::brokenFileStillShowsTheLedOff()
     QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(!w.laLedColor->isHidden());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.formColor());
+    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
     QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
 }
 

@@ -5,7 +5,9 @@
 
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
+#include "circuit/circuitboard.h"
+#include "circuit/circuitroutines.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -119,7 +121,7 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
             return QStringLiteral("switch open, but the label %1 \"%2\"")
                 .arg(now.labelShown ? QStringLiteral("reads") : QStringLiteral("is hidden, with"))
                 .arg(now.label);
-        if (now.fill != w.formColor())
+        if (now.fill != w.board().formColor())
             return QStringLiteral("switch open, but the LED is filled with %1")
                 .arg(now.fill.name());
         return {};

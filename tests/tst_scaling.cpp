@@ -3,7 +3,7 @@
 // with the extra device pixels only adding sharpness.
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"

@@ -7,9 +7,9 @@
 #include "app/datafiles.h"
 #include "app/language.h"
 #include "circuit/announcer.h"
+#include "circuit/boardtable.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
-#include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
@@ -224,7 +224,8 @@ void TestTranslations::everyTextIsTranslated()
     QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
     announcer->flush();
     for (QAction* command : { w.mOptionsRGBHex, w.mOptionsNoBrightness, w.mOptionsLedAnode,
-             w.mOptionsZoomOut, w.mSimulationCopyPicture }) {
+             w.findChild<QAction*>(QStringLiteral("mOptionsZoomOut")),
+             w.findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) }) {
         command->trigger();
         announcer->flush();
     }

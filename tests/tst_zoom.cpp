@@ -4,12 +4,13 @@
 // platform's, set per run in CMakeLists.txt.
 #include "testsupport.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/screenfit.h"
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
+#include "circuit/windowzoom.h"
 #include "help/help.h"
 #include "startup.h"
 
@@ -71,7 +72,7 @@ int smallestBoardFont(TfZarnov* main)
 
 } // namespace
 
-class TestZoom : public QObject {
+class TestZoom : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -91,30 +92,27 @@ private slots:
 
 private:
     TfZarnov* main() const { return m_windows.main.get(); }
+    QAction* item(const char* name) const
+    {
+        return main()->findChild<QAction*>(QLatin1String(name));
+    }
     void press(const QKeySequence& keys);
-
-    std::unique_ptr<DataDirectory> m_data;
-    std::unique_ptr<MessageCapture> m_capture;
-    ZarnovWindows m_windows;
 };
 
 void TestZoom::init()
 {
-    failOnQtWarnings();
-    m_data = std::make_unique<DataDirectory>();
-    m_capture = std::make_unique<MessageCapture>();
+    setUpWindowTest();
     m_windows = startZarnov();
     QVERIFY(QTest::qWaitForWindowExposed(main()));
 }
 
 void TestZoom::cleanup()
 {
-    m_windows = ZarnovWindows();
-    QVERIFY2(
-        m_capture->messages.isEmpty(), qPrintable(m_capture->errors().join(QLatin1Char('\n'))));
-    m_capture.reset();
-    m_data.reset();
-    QCOMPARE(designZoom(), 1.0);
+    QStringList shown;
+    for (const Message& message : std::as_const(m_capture->messages))
+        shown.append(message.text);
+    tearDownWindowTest();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
 void TestZoom::press(const QKeySequence& keys)
@@ -138,10 +136,10 @@ void TestZoom::fitsTheArea()
     // The real windows, fitted to an area handed to them as if it were the screen's.
     QFETCH(QRect, area);
     QFETCH(bool, shrinks);
-    main()->fitScreen(area);
+    fitWindows(m_windows, area);
     main()->mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
-    QCOMPARE(main()->startZoom() < 1.0, shrinks);
+    QCOMPARE(main()->zoom().startZoom() < 1.0, shrinks);
     if (!shrinks)
         QCOMPARE(main()->centralWidget()->size(), boardSizeAt(1.0));
     for (const auto& [name, rect] : reachableParts(main()))
@@ -193,9 +191,9 @@ void TestZoom::zoomStepsAndBack()
 
     for (int i = 0; i < keys.size(); ++i) {
         press(keys[i]);
-        QCOMPARE(designZoom(), zooms[i]);
+        QCOMPARE(scale().zoom(), zooms[i]);
         QCOMPARE(main()->centralWidget()->size(), boardSizeAt(zooms[i]));
-        QCOMPARE(main()->shLed->size(), QSize(dp(50), dp(50)));
+        QCOMPARE(main()->shLed->size(), QSize(scale().dp(50), scale().dp(50)));
         // Every menu, submenus included, in the desktop's menu font at the zoom.
         const QFont desktop = QApplication::font("QMenu");
         for (const QMenu* menu : main()->menuBar()->findChildren<QMenu*>()) {
@@ -207,7 +205,7 @@ void TestZoom::zoomStepsAndBack()
         }
     }
     press(QKeySequence(Qt::CTRL | Qt::Key_0));
-    QCOMPARE(designZoom(), 1.0);
+    QCOMPARE(scale().zoom(), 1.0);
     QCOMPARE(main()->geometry(), startGeometry);
     QList<QRect> controls;
     for (QWidget* child : main()->centralWidget()->findChildren<QWidget*>())
@@ -220,12 +218,12 @@ void TestZoom::zoomInStopsAtTheScreen()
     const QRect area = main()->screen()->availableGeometry();
     for (int i = 0; i < 12; ++i)
         press(QKeySequence::ZoomIn);
-    QVERIFY(!main()->mOptionsZoomIn->isEnabled());
-    QVERIFY2(area.contains(main()->frameGeometry()) || designZoom() == main()->startZoom(),
-        qPrintable(QStringLiteral("zoom %1").arg(designZoom())));
+    QVERIFY(!item("mOptionsZoomIn")->isEnabled());
+    QVERIFY2(area.contains(main()->frameGeometry()) || scale().zoom() == main()->zoom().startZoom(),
+        qPrintable(QStringLiteral("zoom %1").arg(scale().zoom())));
     for (int i = 0; i < 12; ++i)
         press(QKeySequence::ZoomOut);
-    QVERIFY(!main()->mOptionsZoomOut->isEnabled());
+    QVERIFY(!item("mOptionsZoomOut")->isEnabled());
     QVERIFY(smallestBoardFont(main()) >= ReadableTextPixels);
 }
 
@@ -249,15 +247,15 @@ void TestZoom::circuitKeptAcrossZooms()
         = main()->laLedColor->isVisible() ? main()->laLedColor->text() : QString();
     const QColor led = main()->shLed->brushColor();
 
-    for (QAction* step : { main()->mOptionsZoomIn, main()->mOptionsZoomIn, main()->mOptionsZoomOut,
-             main()->mOptionsZoomOut, main()->mOptionsZoomOut }) {
+    for (QAction* step : { item("mOptionsZoomIn"), item("mOptionsZoomIn"), item("mOptionsZoomOut"),
+             item("mOptionsZoomOut"), item("mOptionsZoomOut") }) {
         step->trigger();
         QCOMPARE(main()->tbPot1->value(), 7000);
         QCOMPARE(main()->tbPot2->value(), 2500);
         QCOMPARE(main()->tbPot3->value(), 0);
         QVERIFY(main()->Switch.Closed);
-        QCOMPARE(main()->shSwitchH->y(), dp(625));
-        QCOMPARE(main()->imSwitch->y(), dp(605));
+        QCOMPARE(main()->shSwitchH->y(), scale().dp(625));
+        QCOMPARE(main()->imSwitch->y(), scale().dp(605));
         QCOMPARE(main()->LedType, QStringLiteral("anode"));
         QVERIFY(main()->mOptionsRGBHex->isChecked());
         QVERIFY(!main()->mOptionsNoBrightness->isChecked());
@@ -304,7 +302,7 @@ void TestZoom::copiedPicture()
     QFETCH(QString, preset);
     QFETCH(qreal, zoom);
     QFETCH(QColor, led);
-    main()->zoomTo(zoom);
+    main()->zoom().zoomTo(zoom);
     main()->imSwitchClick();
     main()->findChild<QAction*>(preset)->trigger();
     QApplication::clipboard()->clear();
@@ -314,7 +312,8 @@ void TestZoom::copiedPicture()
     const qreal ratio = 2 * main()->devicePixelRatioF();
     QCOMPARE(picture.size(), (QSizeF(boardSizeAt(zoom)) * ratio).toSize());
     const auto at = [&](int designX, int designY) {
-        return picture.pixelColor(QPoint(int(dp(designX) * ratio), int(dp(designY) * ratio)));
+        return picture.pixelColor(
+            QPoint(int(scale().dp(designX) * ratio), int(scale().dp(designY) * ratio)));
     };
     QCOMPARE(at(650, 514), led); // the LED's centre
     QCOMPARE(at(500, 450), QColor(Qt::white)); // the board's paper

@@ -282,6 +282,85 @@
     </message>
 </context>
 <context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>مفتوح</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1، %2، %3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 على %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>لم يتحرك أي بوتنشيومتر</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>مصعد مشترك: خطا التغذية متبادلان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>مهبط مشترك: خطا التغذية كما في البداية، ترانزستورات NPN 8050، كل البوتنشيومترات على 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>عشري: القيم بالنظام العشري ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>ست عشري: القيم بالنظام الست عشري ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>سطوع الـLED مفعّل: الألوان الخافتة مخطّطة ابتداءً من التغيير التالي</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>التكبير %1٪</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>تم نسخ صورة الدائرة</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>قائمة %1</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1، الموضع %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -444,14 +523,6 @@
         <translation>RGB LED</translation>
     </message>
     <message>
-        <source>closed</source>
-        <translation>مغلق</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>مفتوح</translation>
-    </message>
-    <message>
         <source>Common anode RGB LED</source>
         <translation>RGB LED بمصعد مشترك</translation>
     </message>
@@ -468,15 +539,6 @@
         <translation>محاكاة إلكترونية: Quorvel البسيط.</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation>%1، %2، %3</translation>
-    </message>
-    <message>
-        <source>%1, position %2</source>
-        <translation>%1، الموضع %2</translation>
-    </message>
-    <message>
         <source>Copy circuit picture</source>
         <translation>نسخ صورة الدائرة</translation>
     </message>
@@ -491,60 +553,6 @@
     <message>
         <source>Actual size</source>
         <translation>الحجم الفعلي</translation>
-    </message>
-    <message>
-        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>مصعد مشترك: خطا التغذية متبادلان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
-    </message>
-    <message>
-        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>مهبط مشترك: خطا التغذية كما في البداية، ترانزستورات NPN 8050، كل البوتنشيومترات على 0</translation>
-    </message>
-    <message>
-        <source>Decimal: values in decimal from the next change</source>
-        <translation>عشري: القيم بالنظام العشري ابتداءً من التغيير التالي</translation>
-    </message>
-    <message>
-        <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>ست عشري: القيم بالنظام الست عشري ابتداءً من التغيير التالي</translation>
-    </message>
-    <message>
-        <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
-    </message>
-    <message>
-        <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>سطوع الـLED مفعّل: الألوان الخافتة مخطّطة ابتداءً من التغيير التالي</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
-        <translation>%1، %2</translation>
-    </message>
-    <message>
-        <source>P%1 to %2</source>
-        <translation>P%1 على %2</translation>
-    </message>
-    <message>
-        <source>no pot moved</source>
-        <translation>لم يتحرك أي بوتنشيومتر</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 menu</source>
-        <translation>قائمة %1</translation>
-    </message>
-    <message>
-        <source>Zoom %1 %</source>
-        <translation>التكبير %1٪</translation>
-    </message>
-    <message>
-        <source>Circuit picture copied</source>
-        <translation>تم نسخ صورة الدائرة</translation>
     </message>
 </context>
 <context>

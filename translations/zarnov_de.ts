@@ -282,6 +282,85 @@
     </message>
 </context>
 <context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 auf %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>kein Poti bewegt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Gemeinsame Anode: Versorgungsschienen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Gemeinsame Kathode: Versorgungsschienen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Dezimal: Werte ab der nächsten Änderung dezimal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadezimal: Werte ab der nächsten Änderung hexadezimal</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll gefüllt</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>LED-Helligkeit aktiviert: schwache Farben ab der nächsten Änderung schraffiert</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Schaltungsbild kopiert</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, Stellung %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -444,14 +523,6 @@
         <translation>RGB-LED</translation>
     </message>
     <message>
-        <source>closed</source>
-        <translation>geschlossen</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>offen</translation>
-    </message>
-    <message>
         <source>Common anode RGB LED</source>
         <translation>RGB-LED mit gemeinsamer Anode</translation>
     </message>
@@ -468,15 +539,6 @@
         <translation>Elektronik-Simulation: Einfaches Quorvel.</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1, position %2</source>
-        <translation>%1, Stellung %2</translation>
-    </message>
-    <message>
         <source>Copy circuit picture</source>
         <translation>Schaltungsbild kopieren</translation>
     </message>
@@ -491,60 +553,6 @@
     <message>
         <source>Actual size</source>
         <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Gemeinsame Anode: Versorgungsschienen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
-    </message>
-    <message>
-        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeinsame Kathode: Versorgungsschienen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
-    </message>
-    <message>
-        <source>Decimal: values in decimal from the next change</source>
-        <translation>Dezimal: Werte ab der nächsten Änderung dezimal</translation>
-    </message>
-    <message>
-        <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadezimal: Werte ab der nächsten Änderung hexadezimal</translation>
-    </message>
-    <message>
-        <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll gefüllt</translation>
-    </message>
-    <message>
-        <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED-Helligkeit aktiviert: schwache Farben ab der nächsten Änderung schraffiert</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>P%1 to %2</source>
-        <translation>P%1 auf %2</translation>
-    </message>
-    <message>
-        <source>no pot moved</source>
-        <translation>kein Poti bewegt</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 menu</source>
-        <translation>Menü %1</translation>
-    </message>
-    <message>
-        <source>Zoom %1 %</source>
-        <translation>Zoom %1 %</translation>
-    </message>
-    <message>
-        <source>Circuit picture copied</source>
-        <translation>Schaltungsbild kopiert</translation>
     </message>
 </context>
 <context>

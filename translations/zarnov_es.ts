@@ -282,6 +282,85 @@
     </message>
 </context>
 <context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>ningún potenciómetro se movió</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Ánodo común: raíles de alimentación intercambiados, transistores PNP 8550, todos los potenciómetros a 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Cátodo común: raíles de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Decimal: valores en decimal desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadecimal: valores en hexadecimal desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Brillo del LED desactivado: LED sólido desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Brillo del LED activado: colores tenues rayados desde el próximo cambio</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Imagen del circuito copiada</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menú %1</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, posición %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -444,14 +523,6 @@
         <translation>LED RGB</translation>
     </message>
     <message>
-        <source>closed</source>
-        <translation>cerrado</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>abierto</translation>
-    </message>
-    <message>
         <source>Common anode RGB LED</source>
         <translation>LED RGB de ánodo común</translation>
     </message>
@@ -468,15 +539,6 @@
         <translation>Simulación electrónica: Quorvel sencillo.</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1, position %2</source>
-        <translation>%1, posición %2</translation>
-    </message>
-    <message>
         <source>Copy circuit picture</source>
         <translation>Copiar imagen del circuito</translation>
     </message>
@@ -491,60 +553,6 @@
     <message>
         <source>Actual size</source>
         <translation>Tamaño real</translation>
-    </message>
-    <message>
-        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Ánodo común: raíles de alimentación intercambiados, transistores PNP 8550, todos los potenciómetros a 0</translation>
-    </message>
-    <message>
-        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cátodo común: raíles de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
-    </message>
-    <message>
-        <source>Decimal: values in decimal from the next change</source>
-        <translation>Decimal: valores en decimal desde el próximo cambio</translation>
-    </message>
-    <message>
-        <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadecimal: valores en hexadecimal desde el próximo cambio</translation>
-    </message>
-    <message>
-        <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Brillo del LED desactivado: LED sólido desde el próximo cambio</translation>
-    </message>
-    <message>
-        <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Brillo del LED activado: colores tenues rayados desde el próximo cambio</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>P%1 to %2</source>
-        <translation>P%1 a %2</translation>
-    </message>
-    <message>
-        <source>no pot moved</source>
-        <translation>ningún potenciómetro se movió</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 menu</source>
-        <translation>menú %1</translation>
-    </message>
-    <message>
-        <source>Zoom %1 %</source>
-        <translation>Zoom %1 %</translation>
-    </message>
-    <message>
-        <source>Circuit picture copied</source>
-        <translation>Imagen del circuito copiada</translation>
     </message>
 </context>
 <context>

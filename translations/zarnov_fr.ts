@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
-        <translation>Le fichier « %1 » contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte : ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#xa0;: ligne %3</translation>
     </message>
 </context>
 <context>
@@ -279,6 +279,85 @@
     <message>
         <source>Looked in: %1</source>
         <translation>Cherché dans&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermé</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 à %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>aucun potentiomètre n’a bougé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Anode commune&#xa0;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Cathode commune&#xa0;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Décimal&#xa0;: valeurs en décimal à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadécimal&#xa0;: valeurs en hexadécimal à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Luminosité de la LED désactivée&#xa0;: LED pleine à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Luminosité de la LED activée&#xa0;: couleurs faibles hachurées à partir du prochain changement</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Image du circuit copiée</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, position %2</translation>
     </message>
 </context>
 <context>
@@ -444,14 +523,6 @@
         <translation>LED RVB</translation>
     </message>
     <message>
-        <source>closed</source>
-        <translation>fermé</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>ouvert</translation>
-    </message>
-    <message>
         <source>Common anode RGB LED</source>
         <translation>LED RVB à anode commune</translation>
     </message>
@@ -468,15 +539,6 @@
         <translation>Simulation électronique&#xa0;: Quorvel simple.</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>%1, position %2</source>
-        <translation>%1, position %2</translation>
-    </message>
-    <message>
         <source>Copy circuit picture</source>
         <translation>Copier l’image du circuit</translation>
     </message>
@@ -491,60 +553,6 @@
     <message>
         <source>Actual size</source>
         <translation>Taille réelle</translation>
-    </message>
-    <message>
-        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anode commune&#xa0;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
-    </message>
-    <message>
-        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune&#xa0;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
-    </message>
-    <message>
-        <source>Decimal: values in decimal from the next change</source>
-        <translation>Décimal&#xa0;: valeurs en décimal à partir du prochain changement</translation>
-    </message>
-    <message>
-        <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadécimal&#xa0;: valeurs en hexadécimal à partir du prochain changement</translation>
-    </message>
-    <message>
-        <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Luminosité de la LED désactivée&#xa0;: LED pleine à partir du prochain changement</translation>
-    </message>
-    <message>
-        <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée&#xa0;: couleurs faibles hachurées à partir du prochain changement</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>P%1 to %2</source>
-        <translation>P%1 à %2</translation>
-    </message>
-    <message>
-        <source>no pot moved</source>
-        <translation>aucun potentiomètre n’a bougé</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 menu</source>
-        <translation>menu %1</translation>
-    </message>
-    <message>
-        <source>Zoom %1 %</source>
-        <translation>Zoom %1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Circuit picture copied</source>
-        <translation>Image du circuit copiée</translation>
     </message>
 </context>
 <context>

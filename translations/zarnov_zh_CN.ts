@@ -282,6 +282,85 @@
     </message>
 </context>
 <context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>闭合</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 设为 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>没有电位器移动</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>共阳极：电源轨对调，三极管为 PNP 8550，所有电位器设为 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>共阴极：电源轨恢复初始，三极管为 NPN 8050，所有电位器设为 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>十进制：从下一次改变起以十进制显示数值</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>十六进制：从下一次改变起以十六进制显示数值</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>已禁用 LED 亮度：从下一次改变起 LED 为实心</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>已启用 LED 亮度：从下一次改变起暗色以阴影线显示</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>缩放 %1%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>电路图片已复制</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>%1 菜单</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1，位置 %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -444,14 +523,6 @@
         <translation>RGB LED</translation>
     </message>
     <message>
-        <source>closed</source>
-        <translation>闭合</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>断开</translation>
-    </message>
-    <message>
         <source>Common anode RGB LED</source>
         <translation>共阳极 RGB LED</translation>
     </message>
@@ -468,15 +539,6 @@
         <translation>电子仿真：简易 Quorvel。</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
-        <translation>%1，%2，%3</translation>
-    </message>
-    <message>
-        <source>%1, position %2</source>
-        <translation>%1，位置 %2</translation>
-    </message>
-    <message>
         <source>Copy circuit picture</source>
         <translation>复制电路图片</translation>
     </message>
@@ -491,60 +553,6 @@
     <message>
         <source>Actual size</source>
         <translation>实际大小</translation>
-    </message>
-    <message>
-        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>共阳极：电源轨对调，三极管为 PNP 8550，所有电位器设为 0</translation>
-    </message>
-    <message>
-        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复初始，三极管为 NPN 8050，所有电位器设为 0</translation>
-    </message>
-    <message>
-        <source>Decimal: values in decimal from the next change</source>
-        <translation>十进制：从下一次改变起以十进制显示数值</translation>
-    </message>
-    <message>
-        <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>十六进制：从下一次改变起以十六进制显示数值</translation>
-    </message>
-    <message>
-        <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>已禁用 LED 亮度：从下一次改变起 LED 为实心</translation>
-    </message>
-    <message>
-        <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度：从下一次改变起暗色以阴影线显示</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>P%1 to %2</source>
-        <translation>P%1 设为 %2</translation>
-    </message>
-    <message>
-        <source>no pot moved</source>
-        <translation>没有电位器移动</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>%1 menu</source>
-        <translation>%1 菜单</translation>
-    </message>
-    <message>
-        <source>Zoom %1 %</source>
-        <translation>缩放 %1%</translation>
-    </message>
-    <message>
-        <source>Circuit picture copied</source>
-        <translation>电路图片已复制</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "messages.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/logging.h"
 
 #include <QApplication>
@@ -20,6 +20,12 @@ MessageSink& sink()
     return s;
 }
 
+QPointer<const DesignScale>& boxScale()
+{
+    static QPointer<const DesignScale> scale;
+    return scale;
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* parent)
@@ -35,8 +41,8 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     if (const QIcon small = QApplication::windowIcon(); !small.isNull())
         box->setWindowIcon(small);
     // The box grows and shrinks with the windows, as at a higher desktop scale.
-    if (designZoom() != 1.0)
-        box->setFont(zoomedFont(box->font()));
+    if (const DesignScale* scale = boxScale(); scale && scale->zoom() != 1.0)
+        box->setFont(scale->zoomedFont(box->font()));
     if (!message.informativeText.isEmpty()) {
         // Read straight after the error, a bare folder would sound as if it were what is missing.
         box->setInformativeText(
@@ -61,6 +67,8 @@ QWidget* messageOwner()
 }
 
 void setMessageSink(MessageSink newSink) { sink() = std::move(newSink); }
+
+void setMessageScale(const DesignScale* scale) { boxScale() = scale; }
 
 void showMessage(const Message& message)
 {

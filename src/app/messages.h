@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+class DesignScale;
 class QMessageBox;
 class QWidget;
 
@@ -35,6 +36,8 @@ QWidget* messageOwner();
 
 // An empty sink restores the real message boxes.
 void setMessageSink(MessageSink sink);
+// The boxes grow and shrink with the windows: they follow this scale's zoom while it lives.
+void setMessageScale(const DesignScale* scale);
 void showMessage(const Message& message);
 // A failed file operation also names the folder looked in, shown under the text.
 void reportError(const QString& text, const QString& folder = QString());

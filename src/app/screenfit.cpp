@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "screenfit.h"
 
-#include "app/designpixels.h"
-
 #include <QApplication>
 #include <QStyle>
 #include <QWidget>
@@ -23,9 +21,9 @@ qreal fittingZoom(const WindowExtent& extent, const QRect& available)
     return std::max<qreal>(std::min(byWidth, byHeight), 0.01);
 }
 
-qreal readableZoom(int smallestDesignText)
+qreal readableZoom(int smallestDesignText, qreal density)
 {
-    return ReadableTextPixels / (smallestDesignText * densityScale());
+    return ReadableTextPixels / (smallestDesignText * density);
 }
 
 const std::vector<qreal>& zoomSteps()

@@ -22,9 +22,10 @@ struct WindowExtent {
 qreal fittingZoom(const WindowExtent& extent, const QRect& available);
 
 // The zoom below which the board's smallest text (of the given design height) would come out
-// smaller than the readable floor in logical pixels.
+// smaller than the readable floor in logical pixels, at a density in logical pixels per design
+// pixel.
 constexpr int ReadableTextPixels = 8;
-qreal readableZoom(int smallestDesignText);
+qreal readableZoom(int smallestDesignText, qreal density);
 
 // The steps offered, as fractions of the design size.
 const std::vector<qreal>& zoomSteps();

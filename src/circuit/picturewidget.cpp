@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picturewidget.h"
 
-#include "app/designpixels.h"
 #include "circuit/pixmapcachekey.h"
 
 #include <QAccessibleWidget>
@@ -12,6 +11,8 @@
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include <cmath>
 
 namespace {
 
@@ -67,6 +68,14 @@ void PictureWidget::setDrawing(Schematic drawing, const QPoint& designOrigin)
     update();
 }
 
+void PictureWidget::setDesignScale(qreal scale)
+{
+    if (scale == m_designScale)
+        return;
+    m_designScale = scale;
+    update();
+}
+
 QSize PictureWidget::pixelSize() const { return (QSizeF(size()) * devicePixelRatioF()).toSize(); }
 
 void PictureWidget::setClickable(bool clickable)
@@ -96,8 +105,8 @@ void PictureWidget::paintEvent(QPaintEvent*)
     // the screen.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatio();
     const QSize target = (QSizeF(size()) * ratio).toSize();
-    if (m_scaled.isNull() || m_scaled.size() != target || m_scaledAt != designScale()) {
-        m_scaledAt = designScale();
+    if (m_scaled.isNull() || m_scaled.size() != target || m_scaledAt != m_designScale) {
+        m_scaledAt = m_designScale;
         // Pictures that show one image or drawing at one size share a single copy. The ratio
         // is set before the copy is cached: setting it later would detach each widget's pixmap
         // into a copy of its own.
@@ -143,8 +152,9 @@ QString PictureWidget::cacheKey(const QSize& devicePixels, qreal ratio) const
             { m_image.cacheKey(), devicePixels.width(), devicePixels.height(), keyNumber(ratio) });
     }
     // Drawings at places whose design position rounds alike come out the same.
-    const qreal scale = designScale();
-    const auto fraction = [scale](int origin) { return keyNumber(origin * scale - dp(origin)); };
+    const qreal scale = m_designScale;
+    const auto fraction
+        = [scale](int origin) { return keyNumber(origin * scale - std::lround(origin * scale)); };
     return pixmapCacheKey(QLatin1String("PictureWidget:drawing"),
         { int(m_drawing), fraction(m_designOrigin.x()), fraction(m_designOrigin.y()),
             devicePixels.width(), devicePixels.height(), keyNumber(ratio) });
@@ -154,7 +164,7 @@ QPixmap PictureWidget::renderAt(const QSize& devicePixels, qreal ratio) const
 {
     // A drawing is made at the very size it is shown; a file's picture is resampled once.
     QPixmap pixmap = QPixmap::fromImage(m_image.isNull()
-            ? schematicImage(m_drawing, devicePixels, { m_designOrigin, designScale(), ratio })
+            ? schematicImage(m_drawing, devicePixels, { m_designOrigin, m_designScale, ratio })
             : m_image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;

@@ -25,6 +25,8 @@ public:
     // picture's place in design pixels lets its leads meet the window's wires.
     Schematic drawing() const { return m_drawing; }
     void setDrawing(Schematic drawing, const QPoint& designOrigin);
+    // Logical pixels per design pixel, for a drawing's leads to meet the wires.
+    void setDesignScale(qreal scale);
 
     bool isClickable() const { return m_clickable; }
     // A clickable picture is a button to assistive technology, which can also press it.
@@ -50,6 +52,7 @@ private:
     Schematic m_drawing = Schematic::None;
     QPoint m_designOrigin;
     QPixmap m_scaled; // what is shown, at the size it is painted, made once per size
+    qreal m_designScale = 1;
     qreal m_scaledAt = 0; // the design scale it was made at
     bool m_clickable = false;
     bool m_pressed = false;

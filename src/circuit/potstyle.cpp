@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "potstyle.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 
 #include <cmath>
 
-PotStyle::PotStyle(QObject* parent) { setParent(parent); }
+PotStyle::PotStyle(const DesignScale& scale, QObject* parent)
+    : m_scale(scale)
+{
+    setParent(parent);
+}
 
 int PotStyle::pixelMetric(
     PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
@@ -16,7 +20,7 @@ int PotStyle::pixelMetric(
     case PM_SliderControlThickness:
     case PM_SliderLength:
     case PM_SliderTickmarkOffset:
-        return static_cast<int>(std::lround(size * designZoom()));
+        return static_cast<int>(std::lround(size * m_scale.zoom()));
     default:
         return size;
     }

@@ -5,13 +5,18 @@
 
 #include <QProxyStyle>
 
+class DesignScale;
+
 class PotStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    // Wraps a fresh copy of the application's style.
-    explicit PotStyle(QObject* parent = nullptr);
+    // Wraps a fresh copy of the application's style, sized by the scale's zoom as it stands.
+    explicit PotStyle(const DesignScale& scale, QObject* parent = nullptr);
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
         const QWidget* widget = nullptr) const override;
+
+private:
+    const DesignScale& m_scale;
 };

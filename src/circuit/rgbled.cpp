@@ -2,18 +2,25 @@
 // The circuit window: its menus, the handlers of its controls and its creation.
 #include "rgbled.h"
 
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/messages.h"
-#include "circuit/announcer.h"
+#include "circuit/boardtable.h"
+#include "circuit/circuitboard.h"
+#include "circuit/circuitroutines.h"
+#include "circuit/keyboardaccess.h"
+#include "circuit/languagemenu.h"
+#include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbledboard.h"
 #include "circuit/shapewidget.h"
-#include "colour/colourmodel.h"
+#include "circuit/windowzoom.h"
 #include "colour/leddisplay.h"
 #include "help/help.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,9 +34,112 @@ namespace {
 const QString CathodeWord = QStringLiteral("cathode");
 const QString AnodeWord = QStringLiteral("anode");
 
+enum class MenuKind {
+    Menu, // a menu of the bar, or a submenu of the menu named as its parent
+    Item,
+    LanguageMenu, // the submenu of the program's languages
+};
+enum class Check { None, Off, On };
+
+// The keys a desktop user expects for the items that have them; the captions stay as they are.
+QList<QKeySequence> noKeys() { return {}; }
+QList<QKeySequence> quitKeys()
+{
+    // Some platforms bind no key to quitting; Ctrl+Q is what users of the others expect there.
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    return keys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : keys;
+}
+QList<QKeySequence> helpKeys() { return QKeySequence::keyBindings(QKeySequence::HelpContents); }
+// Ctrl+C stays with the value boxes, which copy their own text with it.
+QList<QKeySequence> copyPictureKeys() { return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }; }
+QList<QKeySequence> zoomInKeys()
+{
+    // Ctrl+= as well: on many keyboards + takes Shift, and a teacher presses the key without it.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    return keys;
+}
+QList<QKeySequence> zoomOutKeys() { return QKeySequence::keyBindings(QKeySequence::ZoomOut); }
+QList<QKeySequence> actualSizeKeys() { return { QKeySequence(Qt::CTRL | Qt::Key_0) }; }
+
 } // namespace
 
-TfZarnov::TfZarnov(QWidget* parent)
+struct MenuEntry {
+    MenuKind kind;
+    const char* name;
+    const char* parent; // the menu it belongs to; none for a menu of the bar
+    const char* caption; // marked for translation in the window's context
+    void (TfZarnov::*handler)() = nullptr;
+    QAction* TfZarnov::*field = nullptr; // the item's field, for the items the circuit reads
+    Check check = Check::None;
+    QList<QKeySequence> (*keys)() = noKeys;
+    bool separatorBefore = false;
+};
+
+const std::vector<MenuEntry>& TfZarnov::menuTable()
+{
+    using W = TfZarnov;
+    static const std::vector<MenuEntry> table = {
+        { MenuKind::Menu, "mSimulation", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Simulation") },
+        { MenuKind::Item, "mSimulationResetAllOff", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Reset all off"), &W::mSimulationResetAllOffClick,
+            &W::mSimulationResetAllOff },
+        { MenuKind::Item, "mSimulationResetAllOn", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Reset all on"), &W::mSimulationResetAllOnClick,
+            &W::mSimulationResetAllOn },
+        { MenuKind::Item, "mSimulationResetRed", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Reset red"), &W::mSimulationResetRedClick,
+            &W::mSimulationResetRed },
+        { MenuKind::Item, "mSimulationResetGreen", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Reset green"), &W::mSimulationResetGreenClick,
+            &W::mSimulationResetGreen },
+        { MenuKind::Item, "mSimulationResetBlue", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Reset blue"), &W::mSimulationResetBlueClick,
+            &W::mSimulationResetBlue },
+        { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
+            QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
+            nullptr, Check::None, copyPictureKeys, true },
+        { MenuKind::Item, "mSimulationExit", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Exit"),
+            &W::mSimulationExitClick, &W::mSimulationExit, Check::None, quitKeys, true },
+        { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
+        { MenuKind::Menu, "mOptionsLed", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
+        { MenuKind::Item, "mOptionsLedCathode", "mOptionsLed",
+            QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), &W::mOptionsLedCathodeClick,
+            &W::mOptionsLedCathode, Check::On },
+        { MenuKind::Item, "mOptionsLedAnode", "mOptionsLed",
+            QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
+            &W::mOptionsLedAnode, Check::Off },
+        { MenuKind::Menu, "mOptionsRGB", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
+        { MenuKind::Item, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
+            &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, Check::On },
+        { MenuKind::Item, "mOptionsRGBHex", "mOptionsRGB",
+            QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
+            &W::mOptionsRGBHex, Check::Off },
+        { MenuKind::Item, "mOptionsNoBrightness", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
+            &W::mOptionsNoBrightness, Check::On },
+        { MenuKind::LanguageMenu, "mOptionsLanguage", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "Language") },
+        { MenuKind::Item, "mOptionsZoomIn", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom in"),
+            &W::mOptionsZoomInClick, nullptr, Check::None, zoomInKeys, true },
+        { MenuKind::Item, "mOptionsZoomOut", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom out"),
+            &W::mOptionsZoomOutClick, nullptr, Check::None, zoomOutKeys },
+        { MenuKind::Item, "mOptionsZoomActual", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
+            Check::None, actualSizeKeys },
+        { MenuKind::Menu, "mHelp", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Help") },
+        { MenuKind::Item, "mHelpHelp", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "Help"),
+            &W::mHelpHelpClick, &W::mHelpHelp, Check::None, helpKeys },
+        { MenuKind::Item, "mHelpAbout", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "About"),
+            &W::mHelpAboutClick, &W::mHelpAbout },
+    };
+    return table;
+}
+
+TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     : QMainWindow(parent)
 {
     fZarnov = this;
@@ -39,21 +149,20 @@ TfZarnov::TfZarnov(QWidget* parent)
     // No docks or tool bars to slide: the layout's animation would only be kept in memory.
     setAnimated(false);
 
-    createActions();
     createMenus();
-    if (designZoom() != 1.0)
-        zoomMenus();
+    m_zoom = new WindowZoom(*this, scale);
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
-    createControls();
+    m_board = new CircuitBoard(*this, scale);
+    setCentralWidget(m_board);
     retranslate();
-    // Before the pots' own handlers: what the reader says of a pot is known when they refresh.
-    createKeys();
+    m_narrator = new Narrator(*this);
+    m_keyboard = new KeyboardAccess(*this, *m_narrator);
     connectControls();
-    setControlTexts();
+    m_board->setTexts();
 
-    move(dp(259), dp(58));
-    resize(designWindowSize());
+    move(scale.dp(259), scale.dp(58));
+    resize(m_zoom->windowSize());
 
     guarded([this] { FormCreate(); });
 }
@@ -62,105 +171,51 @@ TfZarnov::~TfZarnov()
 {
     if (fZarnov == this)
         fZarnov = nullptr;
-    // The zoom lives as long as the window: the next one starts at its design size.
-    setDesignZoom(1.0);
-}
-
-QAction* TfZarnov::createMenuItem(
-    const char* name, void (TfZarnov::*handler)(), bool checkable, bool checked)
-{
-    auto* action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    action->setCheckable(checkable);
-    action->setChecked(checked);
-    connect(action, &QAction::triggered, this, [this, action, handler] {
-        // Qt flips a checkable item before it reports the click; undo that so the handler alone
-        // decides the check mark.
-        if (action->isCheckable())
-            action->setChecked(!action->isChecked());
-        guarded([this, handler] { (this->*handler)(); });
-    });
-    return action;
-}
-
-void TfZarnov::createActions()
-{
-    mSimulationResetAllOff
-        = createMenuItem("mSimulationResetAllOff", &TfZarnov::mSimulationResetAllOffClick);
-    mSimulationResetAllOn
-        = createMenuItem("mSimulationResetAllOn", &TfZarnov::mSimulationResetAllOnClick);
-    mSimulationResetRed
-        = createMenuItem("mSimulationResetRed", &TfZarnov::mSimulationResetRedClick);
-    mSimulationResetGreen
-        = createMenuItem("mSimulationResetGreen", &TfZarnov::mSimulationResetGreenClick);
-    mSimulationResetBlue
-        = createMenuItem("mSimulationResetBlue", &TfZarnov::mSimulationResetBlueClick);
-    mSimulationCopyPicture
-        = createMenuItem("mSimulationCopyPicture", &TfZarnov::mSimulationCopyPictureClick);
-    mSimulationExit = createMenuItem("mSimulationExit", &TfZarnov::mSimulationExitClick);
-
-    mOptionsLedCathode
-        = createMenuItem("mOptionsLedCathode", &TfZarnov::mOptionsLedCathodeClick, true, true);
-    mOptionsLedAnode
-        = createMenuItem("mOptionsLedAnode", &TfZarnov::mOptionsLedAnodeClick, true, false);
-    mOptionsRGBDec = createMenuItem("mOptionsRGBDec", &TfZarnov::mOptionsRGBDecClick, true, true);
-    mOptionsRGBHex = createMenuItem("mOptionsRGBHex", &TfZarnov::mOptionsRGBHexClick, true, false);
-    mOptionsNoBrightness
-        = createMenuItem("mOptionsNoBrightness", &TfZarnov::mOptionsNoBrightnessClick, true, true);
-    mOptionsZoomIn = createMenuItem("mOptionsZoomIn", &TfZarnov::mOptionsZoomInClick);
-    mOptionsZoomOut = createMenuItem("mOptionsZoomOut", &TfZarnov::mOptionsZoomOutClick);
-    mOptionsZoomActual = createMenuItem("mOptionsZoomActual", &TfZarnov::mOptionsZoomActualClick);
-
-    mHelpHelp = createMenuItem("mHelpHelp", &TfZarnov::mHelpHelpClick);
-    mHelpAbout = createMenuItem("mHelpAbout", &TfZarnov::mHelpAboutClick);
-
-    // The keys a desktop user expects; the captions stay as they are.
-    // Some platforms bind no key to quitting; Ctrl+Q is what users of the others expect there.
-    const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    mSimulationExit->setShortcuts(
-        quitKeys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : quitKeys);
-    mHelpHelp->setShortcut(QKeySequence::HelpContents);
-    // Ctrl+C stays with the value boxes, which copy their own text with it.
-    mSimulationCopyPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    // Ctrl+= as well: on many keyboards + takes Shift, and a teacher presses the key without it.
-    QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    if (!zoomInKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
-        zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    mOptionsZoomIn->setShortcuts(zoomInKeys);
-    mOptionsZoomOut->setShortcuts(QKeySequence::ZoomOut);
-    mOptionsZoomActual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 }
 
 void TfZarnov::createMenus()
 {
     QMenuBar* mMenu = menuBar();
     mMenu->setObjectName(QStringLiteral("mMenu"));
-
-    mSimulation = mMenu->addMenu(QString());
-    mSimulation->setObjectName(QStringLiteral("mSimulation"));
-    mSimulation->addActions({ mSimulationResetAllOff, mSimulationResetAllOn, mSimulationResetRed,
-        mSimulationResetGreen, mSimulationResetBlue });
-    mSimulation->addSeparator();
-    mSimulation->addAction(mSimulationCopyPicture);
-    mSimulation->addSeparator();
-    mSimulation->addAction(mSimulationExit);
-
-    mOptions = mMenu->addMenu(QString());
-    mOptions->setObjectName(QStringLiteral("mOptions"));
-    mOptionsLed = mOptions->addMenu(QString());
-    mOptionsLed->setObjectName(QStringLiteral("mOptionsLed"));
-    mOptionsLed->addActions({ mOptionsLedCathode, mOptionsLedAnode });
-    mOptionsRGB = mOptions->addMenu(QString());
-    mOptionsRGB->setObjectName(QStringLiteral("mOptionsRGB"));
-    mOptionsRGB->addActions({ mOptionsRGBDec, mOptionsRGBHex });
-    mOptions->addAction(mOptionsNoBrightness);
-    createLanguageMenu();
-    mOptions->addSeparator();
-    mOptions->addActions({ mOptionsZoomIn, mOptionsZoomOut, mOptionsZoomActual });
-
-    mHelp = mMenu->addMenu(QString());
-    mHelp->setObjectName(QStringLiteral("mHelp"));
-    mHelp->addActions({ mHelpHelp, mHelpAbout });
+    const std::vector<MenuEntry>& table = menuTable();
+    m_menuActions.reserve(table.size());
+    QHash<QLatin1String, QMenu*> menus;
+    for (const MenuEntry& entry : table) {
+        QMenu* parentMenu = entry.parent ? menus.value(QLatin1String(entry.parent)) : nullptr;
+        Q_ASSERT(!entry.parent || parentMenu);
+        if (parentMenu && entry.separatorBefore)
+            parentMenu->addSeparator();
+        if (entry.kind != MenuKind::Item) {
+            QMenu* menu = entry.kind == MenuKind::LanguageMenu
+                ? new LanguageMenu(parentMenu)
+                : new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : mMenu);
+            menu->setObjectName(QLatin1String(entry.name));
+            if (parentMenu)
+                parentMenu->addMenu(menu);
+            else
+                mMenu->addMenu(menu);
+            menus.insert(QLatin1String(entry.name), menu);
+            m_menuActions.push_back(menu->menuAction());
+            continue;
+        }
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(entry.check != Check::None);
+        action->setChecked(entry.check == Check::On);
+        action->setShortcuts(entry.keys());
+        const auto handler = entry.handler;
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            // Qt flips a checkable item before it reports the click; undo that so the handler
+            // alone decides the check mark.
+            if (action->isCheckable())
+                action->setChecked(!action->isChecked());
+            guarded([this, handler] { (this->*handler)(); });
+        });
+        if (entry.field)
+            this->*entry.field = action;
+        parentMenu->addAction(action);
+        m_menuActions.push_back(action);
+    }
 }
 
 void TfZarnov::connectControls()
@@ -182,29 +237,9 @@ void TfZarnov::retranslate()
 {
     //: The window's title: the program's name.
     setWindowTitle(tr("Quorvel"));
-    mSimulation->setTitle(tr("Simulation"));
-    mSimulationResetAllOff->setText(tr("Reset all off"));
-    mSimulationResetAllOn->setText(tr("Reset all on"));
-    mSimulationResetRed->setText(tr("Reset red"));
-    mSimulationResetGreen->setText(tr("Reset green"));
-    mSimulationResetBlue->setText(tr("Reset blue"));
-    mSimulationCopyPicture->setText(tr("Copy circuit picture"));
-    mSimulationExit->setText(tr("Exit"));
-    mOptions->setTitle(tr("Options"));
-    mOptionsLed->setTitle(tr("RGB LED type"));
-    mOptionsLedCathode->setText(tr("Common cathode"));
-    mOptionsLedAnode->setText(tr("Common anode"));
-    mOptionsRGB->setTitle(tr("RGB values display"));
-    mOptionsRGBDec->setText(tr("Decimal"));
-    mOptionsRGBHex->setText(tr("Hexadecimal"));
-    mOptionsNoBrightness->setText(tr("Disable LED brightness"));
-    mOptionsLanguage->setTitle(tr("Language"));
-    mOptionsZoomIn->setText(tr("Zoom in"));
-    mOptionsZoomOut->setText(tr("Zoom out"));
-    mOptionsZoomActual->setText(tr("Actual size"));
-    mHelp->setTitle(tr("Help"));
-    mHelpHelp->setText(tr("Help"));
-    mHelpAbout->setText(tr("About"));
+    const std::vector<MenuEntry>& table = menuTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        m_menuActions[i]->setText(QCoreApplication::translate("TfZarnov", table[i].caption));
 
     // What a screen reader announces; the refresh keeps the switch and LED texts current.
     tbPot1->setAccessibleName(tr("P1 (red)"));
@@ -218,13 +253,6 @@ void TfZarnov::retranslate()
     edBlue->setAccessibleName(tr("Blue value"));
     imSwitch->setAccessibleName(tr("Switch S"));
     shLed->setAccessibleName(tr("RGB LED"));
-}
-
-QString TfZarnov::switchStateText(bool closed) { return closed ? tr("closed") : tr("open"); }
-
-QString TfZarnov::ledTypeCaption(const QString& ledType)
-{
-    return ledType == AnodeWord ? tr("Common anode RGB LED") : tr("Common cathode RGB LED");
 }
 
 void TfZarnov::FormCreate()
@@ -246,35 +274,21 @@ void TfZarnov::changeEvent(QEvent* event)
 {
     // The unlit LED shows the window's own background, which is the desktop's: when the
     // desktop's palette changes while the program runs, the unlit LED changes with it.
-    if (event->type() == QEvent::PaletteChange && !Switch.Closed && shLed)
-        shLed->setBrushColor(formColor());
-    if (event->type() == QEvent::LanguageChange && mSimulation)
-        languageChanged();
+    if (event->type() == QEvent::PaletteChange && !Switch.Closed && m_board)
+        shLed->setBrushColor(m_board->formColor());
+    if (event->type() == QEvent::LanguageChange && m_narrator) {
+        // New words for the circuit as it is: the pots, the switch and the LED type stay.
+        retranslate();
+        m_board->retranslate();
+        CircuitBoard::setCaption(laLed, ledTypeCaption(LedType));
+        // The label's words follow from the switch and the pots alone.
+        const TLedDisplay d
+            = LedDisplayFor(Switch.Closed, tbPot1->value(), tbPot2->value(), tbPot3->value(), {});
+        if (d.LabelVisible)
+            CircuitBoard::setAutoSizedText(laLedColor, ledLabelText(d));
+        m_narrator->retranslate();
+    }
     QMainWindow::changeEvent(event);
-}
-
-QColor TfZarnov::formColor() const { return palette().color(QPalette::Window); }
-
-void TfZarnov::setCaption(QLabel* label, const QString& caption)
-{
-    setCaption(label, caption, label->fontMetrics().horizontalAdvance(caption));
-}
-
-void TfZarnov::setCaption(QLabel* label, const QString& caption, int textWidth)
-{
-    // The layout's label widths fit the design font; a wider system font must not clip the text.
-    label->setText(caption);
-    if (textWidth > label->width())
-        label->resize(textWidth, label->height());
-}
-
-void TfZarnov::setAutoSizedText(QLabel* label, const QString& text)
-{
-    // Measuring the text is the dear part, and the refresh sets the same text again and again.
-    if (text == label->text())
-        return;
-    label->setText(text);
-    label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
 }
 
 void TfZarnov::tbPot1Change()
@@ -326,11 +340,18 @@ void TfZarnov::mSimulationResetBlueClick()
 void TfZarnov::runPreset(QAction* item, const QString& preset)
 {
     // What an earlier step has still to say is said first, not lost under this command's news.
-    m_announcer->flush();
-    const int before[3] = { tbPot1->value(), tbPot2->value(), tbPot3->value() };
+    m_narrator->flush();
+    const std::array<int, 3> before { tbPot1->value(), tbPot2->value(), tbPot3->value() };
     ResetCircuit(LedType, preset);
-    tellPreset(item->text(), before);
+    m_narrator->presetRun(item->text(), before);
     refreshLed();
+}
+
+void TfZarnov::mSimulationCopyPictureClick()
+{
+    // Twice the screen's resolution, so that a worksheet prints it sharply.
+    QApplication::clipboard()->setImage(m_board->picture(2 * devicePixelRatioF()));
+    m_narrator->pictureCopied();
 }
 
 void TfZarnov::mSimulationExitClick() { close(); }
@@ -356,7 +377,7 @@ void TfZarnov::mOptionsLedAnodeClick()
 
 void TfZarnov::switchLedType(const QString& ledType)
 {
-    m_announcer->flush();
+    m_narrator->flush();
     LedType = ledType;
     OperateSwitch(Switch, QStringLiteral("off"));
     try {
@@ -367,12 +388,7 @@ void TfZarnov::switchLedType(const QString& ledType)
         refreshLed();
         throw;
     }
-    // The board changes in more places than the display: the reader is told them all at once,
-    // the switch with them even where it was open already.
-    m_commandNews = ledType == AnodeWord
-        ? tr("Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0")
-        : tr("Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0");
-    m_switchNews = true;
+    m_narrator->ledTypeChosen(ledType == AnodeWord);
     refreshLed();
 }
 
@@ -380,23 +396,27 @@ void TfZarnov::mOptionsRGBDecClick()
 {
     mOptionsRGBDec->setChecked(true);
     mOptionsRGBHex->setChecked(false);
-    tell(tr("Decimal: values in decimal from the next change"));
+    m_narrator->decimalChosen(true);
 }
 
 void TfZarnov::mOptionsRGBHexClick()
 {
     mOptionsRGBDec->setChecked(false);
     mOptionsRGBHex->setChecked(true);
-    tell(tr("Hexadecimal: values in hexadecimal from the next change"));
+    m_narrator->decimalChosen(false);
 }
 
 void TfZarnov::mOptionsNoBrightnessClick()
 {
     mOptionsNoBrightness->setChecked(!mOptionsNoBrightness->isChecked());
-    tell(mOptionsNoBrightness->isChecked()
-            ? tr("LED brightness disabled: the LED solid from the next change")
-            : tr("LED brightness enabled: dim colours hatched from the next change"));
+    m_narrator->brightnessChosen(mOptionsNoBrightness->isChecked());
 }
+
+void TfZarnov::mOptionsZoomInClick() { m_zoom->zoomIn(); }
+
+void TfZarnov::mOptionsZoomOutClick() { m_zoom->zoomOut(); }
+
+void TfZarnov::mOptionsZoomActualClick() { m_zoom->zoomToStart(); }
 
 void TfZarnov::mHelpHelpClick()
 {

@@ -2,9 +2,10 @@
 #include "help.h"
 
 #include "app/datafiles.h"
-#include "app/designpixels.h"
+#include "app/designscale.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/screenfit.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -26,15 +28,15 @@ namespace {
 // The help text's lines fit the box at the design size. The box's frame and scroll bar keep
 // their size at every zoom, so the room for the text changes faster than the box: the font
 // follows that room, and never rounds up, lest the lines wrap.
-QFont memoFont(int fixedWidth)
+QFont memoFont(int fixedWidth, const DesignScale& scale)
 {
     QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const int atDesignSize = qRound(17 * densityScale());
-    const qreal roomAtDesignSize = qRound(980 * densityScale()) - fixedWidth;
-    const qreal room = dp(980) - fixedWidth;
-    const qreal share = std::min(designZoom(), room / roomAtDesignSize);
+    const int atDesignSize = qRound(17 * scale.density());
+    const qreal roomAtDesignSize = qRound(980 * scale.density()) - fixedWidth;
+    const qreal room = scale.dp(980) - fixedWidth;
+    const qreal share = std::min(scale.zoom(), room / roomAtDesignSize);
     font.setPixelSize(std::max(1, int(std::floor(atDesignSize * share + 1e-6))));
     return font;
 }
@@ -49,8 +51,9 @@ QAccessibleInterface* helpWindowFactory(const QString& className, QObject* objec
 
 } // namespace
 
-TfHelp::TfHelp(QWidget* parent)
+TfHelp::TfHelp(const DesignScale& scale, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_scale(scale)
 {
     fHelp = this;
     static const bool factoryInstalled = [] {
@@ -65,8 +68,9 @@ TfHelp::TfHelp(QWidget* parent)
     // Only the circuit window keeps the program alive; closing it ends the program even while
     // this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    move(dp(308), dp(171));
+    move(m_scale.dp(308), m_scale.dp(171));
     applyDesignScale();
+    connect(&m_scale, &DesignScale::changed, this, &TfHelp::followScale);
 }
 
 TfHelp::~TfHelp()
@@ -158,7 +162,7 @@ void TfHelp::placeCloseButton()
 {
     // A longer word widens the button towards the text's middle: its outer edge stays under the
     // text's. Right to left, the button sits in the mirrored place, at the bottom left.
-    QRect button = dpRect(894, 510, 94, 31);
+    QRect button = m_scale.rect(894, 510, 94, 31);
     const int needed = btClose->fontMetrics().horizontalAdvance(btClose->text())
         + 2 * btClose->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, btClose);
     if (needed > button.width())
@@ -178,12 +182,19 @@ void TfHelp::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void TfHelp::followScale()
+{
+    applyDesignScale();
+    if (const QScreen* screen = this->screen())
+        keepWindowInside(this, screen->availableGeometry());
+}
+
 void TfHelp::applyDesignScale()
 {
     QFont base = font();
-    base.setPixelSize(dp(18));
+    base.setPixelSize(m_scale.dp(18));
     setFont(base);
-    resize(dp(997), dp(546));
+    resize(m_scale.dp(997), m_scale.dp(546));
     if (!Memo1)
         return;
     // The text wraps at a width that grows with its font, so its lines stay the same and the
@@ -197,11 +208,11 @@ void TfHelp::applyDesignScale()
 void TfHelp::layOutControls()
 {
     placeCloseButton();
-    Memo1->setGeometry(dpRect(8, 10, 980, 490));
+    Memo1->setGeometry(m_scale.rect(8, 10, 980, 490));
     const int fixedWidth = 2 * Memo1->frameWidth()
         + Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1)
         + 2 * qRound(Memo1->document()->documentMargin());
-    Memo1->setFont(memoFont(fixedWidth));
+    Memo1->setFont(memoFont(fixedWidth, m_scale));
 }
 
 void TfHelp::btCloseClick() { close(); }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class DesignScale;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,7 +13,8 @@ class TfHelp : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TfHelp(QWidget* parent = nullptr);
+    // Sized by the session's scale, and again each time it changes.
+    explicit TfHelp(const DesignScale& scale, QWidget* parent = nullptr);
     ~TfHelp() override;
 
     // Built the first time the window is shown: until then no one sees them, and the start of
@@ -28,8 +30,6 @@ public:
     void btCloseClick();
 
     void setVisible(bool visible) override;
-    // Sizes, places and fonts again after the design scale changed, at the same place in the text.
-    void applyDesignScale();
 
 signals:
     // However the window was closed: its Close button, Escape or the title bar.
@@ -45,7 +45,12 @@ private:
     void retranslate();
     void layOutControls();
     void placeCloseButton();
+    // Sizes, places and fonts again after the design scale changed, at the same place in the
+    // text, and inside the screen.
+    void followScale();
+    void applyDesignScale();
 
+    const DesignScale& m_scale;
     QString m_text; // what Memo1 shows
     bool m_unread = false; // the file could not be read
     bool m_read = false; // the file was read once, or that failed

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The circuit routines on the window: the switch, the display refresh and the presets.
-#include "circuit/rgbled.h"
+#include "circuitroutines.h"
 
 #include "app/datafiles.h"
-#include "app/designpixels.h"
+#include "circuit/circuitboard.h"
+#include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "colour/leddisplay.h"
 
@@ -15,6 +16,8 @@
 #include <QSlider>
 
 namespace {
+
+const QString AnodeWord = QStringLiteral("anode");
 
 // A box lays its text out and repaints on every set, even of the same text; most slider steps
 // leave two or all three levels as they were.
@@ -33,6 +36,30 @@ QString translatedLedText(const char* format, const TLedDisplay& d, int levels)
     if (d.ColorName)
         text = text.arg(QCoreApplication::translate("Colour", d.ColorName->c_str()));
     return text;
+}
+
+void showLed(TfZarnov* w, const TLedDisplay& d)
+{
+    if (!d.Lit) {
+        setBoxText(w->edRed, QString());
+        setBoxText(w->edGreen, QString());
+        setBoxText(w->edBlue, QString());
+        w->shLed->setBrushColor(w->board().formColor());
+        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+        w->laLedColor->show();
+        return;
+    }
+
+    w->laLedColor->hide();
+    setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
+    setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
+    setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
+    w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
+    w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
+    if (d.LabelVisible) {
+        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+        w->laLedColor->show();
+    }
 }
 
 } // namespace
@@ -57,6 +84,12 @@ Qt::BrushStyle toQtBrush(TBrushStyle style)
     return Qt::SolidPattern;
 }
 
+QString ledTypeCaption(const QString& ledType)
+{
+    return ledType == AnodeWord ? QCoreApplication::translate("TfZarnov", "Common anode RGB LED")
+                                : QCoreApplication::translate("TfZarnov", "Common cathode RGB LED");
+}
+
 void OperateSwitch(TSwitch& sw, const QString& action)
 {
     fZarnov->laLedColor->hide();
@@ -66,46 +99,8 @@ void OperateSwitch(TSwitch& sw, const QString& action)
         sw.Closed = false;
     else
         sw.Closed = !sw.Closed;
-    PlaceSwitch(sw);
+    fZarnov->board().placeSwitch(sw);
 }
-
-void PlaceSwitch(const TSwitch& sw)
-{
-    if (!sw.ShapeH)
-        return;
-    const int drop = sw.Closed ? sw.Drop : 0;
-    sw.ShapeH->move(sw.ShapeH->x(), dp(sw.TopH + drop));
-    sw.ShapeV->move(sw.ShapeV->x(), dp(sw.TopV + drop));
-    sw.Image->move(sw.Image->x(), dp(sw.TopImage + drop));
-}
-
-namespace {
-
-void showLed(TfZarnov* w, const TLedDisplay& d)
-{
-    if (!d.Lit) {
-        setBoxText(w->edRed, QString());
-        setBoxText(w->edGreen, QString());
-        setBoxText(w->edBlue, QString());
-        w->shLed->setBrushColor(w->formColor());
-        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-        return;
-    }
-
-    w->laLedColor->hide();
-    setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
-    setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
-    setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
-    w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
-    w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
-    if (d.LabelVisible) {
-        TfZarnov::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-    }
-}
-
-} // namespace
 
 void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
@@ -114,19 +109,16 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
     const TDisplayOptions options { w->mOptionsRGBDec->isChecked(),
         w->mOptionsNoBrightness->isChecked() };
     const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, options);
-    w->rememberDisplayOptions(options);
-    const QString spoken = ledSpokenText(d);
     showLed(w, d);
     // Only once the display shows it is the new state told.
-    w->announceCircuit(sw.Closed, spoken);
+    w->narrator().displayShown(sw.Closed, d);
 }
 
 void ShowSupplyPictures(const QString& ledType)
 {
     TfZarnov* w = fZarnov;
-    const QString pictureFile = ledType == QLatin1String("anode")
-        ? QStringLiteral("power_supply2.jpg")
-        : QStringLiteral("power_supply.jpg");
+    const QString pictureFile = ledType == AnodeWord ? QStringLiteral("power_supply2.jpg")
+                                                     : QStringLiteral("power_supply.jpg");
     // Read and decoded once, at the size shown, for the three stages alike.
     const QImage picture = loadPicture(pictureFile, w->imPowerSupply1->pixelSize());
     w->imPowerSupply1->setImage(picture);
@@ -158,14 +150,14 @@ void ResetCircuit(const QString& ledType, const QString& preset)
         }
     }
 
-    const bool anode = ledType == QLatin1String("anode");
-    TfZarnov::setCaption(w->laLed, TfZarnov::ledTypeCaption(ledType));
-    TfZarnov::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
-    TfZarnov::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
+    const bool anode = ledType == AnodeWord;
+    CircuitBoard::setCaption(w->laLed, ledTypeCaption(ledType));
+    CircuitBoard::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
+    CircuitBoard::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
     // A file that fails throws here and leaves the remaining steps undone.
     ShowSupplyPictures(ledType);
     // The transistors' type is a part name, the same in every language.
     const QString transistor = anode ? QStringLiteral("8550") : QStringLiteral("8050");
     for (QLabel* label : { w->laT1, w->laT2, w->laT3 })
-        TfZarnov::setCaption(label, transistor);
+        CircuitBoard::setCaption(label, transistor);
 }

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: MIT
+#include "circuitboard.h"
+
+#include "app/designscale.h"
+#include "circuit/boardtable.h"
+#include "circuit/circuitroutines.h"
+#include "circuit/picturewidget.h"
+#include "circuit/potstyle.h"
+#include "circuit/rgbled.h"
+#include "circuit/shapewidget.h"
+#include "circuit/valueboxstyle.h"
+#include "colour/colourmodel.h"
+#include "colour/leddisplay.h"
+
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPair>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+// One number for a board font, by its design height and weight.
+int fontKey(int designHeight, bool bold) { return designHeight * 2 + (bold ? 1 : 0); }
+
+// The board's fonts, one per height and weight, made once and shared by every label that uses
+// it. The face is the platform's default, named by its own family rather than the generic alias
+// it came as: Qt then finds it directly, without building a fallback list of fonts for each
+// script the captions use (the "Ω" is Greek).
+class BoardFonts {
+public:
+    BoardFonts(const QFont& windowFont, const DesignScale& scale)
+        : m_base(windowFont)
+        , m_scale(scale)
+    {
+        m_base.setFamily(QFontInfo(windowFont).family());
+    }
+
+    QFont of(int designHeight, bool bold)
+    {
+        const int key = fontKey(designHeight, bold);
+        auto it = m_fonts.constFind(key);
+        if (it == m_fonts.constEnd()) {
+            QFont font = m_base;
+            font.setPixelSize(m_scale.dp(designHeight));
+            font.setBold(bold);
+            it = m_fonts.insert(key, font);
+        }
+        return *it;
+    }
+
+private:
+    QFont m_base;
+    const DesignScale& m_scale;
+    QHash<int, QFont> m_fonts;
+};
+
+QRect placeOf(const BoardControl& c, const DesignScale& scale)
+{
+    return scale.rect(c.place.left, c.place.top, c.place.width, c.place.height);
+}
+
+// Shapes and pictures paint in colours of their own; the palette is for what draws with the
+// style: text and the switch's focus frame.
+bool drawsWithPalette(const BoardControl& c)
+{
+    return c.isText() || c.kind == BoardKind::ClickArea;
+}
+
+ShapeWidget* createShape(
+    ShapeWidget::Kind kind, const QColor& fill, const QPalette& paper, QWidget* board)
+{
+    auto* shape = new ShapeWidget(kind, board);
+    shape->setBrushColor(fill);
+    shape->setPenColor(paper.color(QPalette::WindowText));
+    return shape;
+}
+
+QLabel* createLabel(QWidget* board)
+{
+    auto* label = new QLabel(board);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QSlider* createPot(QWidget* board)
+{
+    auto* slider = new QSlider(Qt::Horizontal, board);
+    slider->setRange(PotMin, PotMax);
+    slider->setSingleStep(10);
+    slider->setPageStep(100);
+    slider->setValue(0);
+    // Reachable by mouse and, once clicked, by the keys; never by Tab.
+    slider->setFocusPolicy(Qt::ClickFocus);
+    return slider;
+}
+
+QLineEdit* createValueBox(QWidget* board, QStyle* style)
+{
+    auto* box = new QLineEdit(board);
+    box->setStyle(style);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& paper,
+    const QColor& formColor, QStyle* boxStyle)
+{
+    const QColor ink = paper.color(QPalette::WindowText);
+    switch (c.kind) {
+    case BoardKind::Board:
+        return createShape(
+            ShapeWidget::Kind::Rectangle, paper.color(QPalette::Window), paper, board);
+    case BoardKind::Wire:
+        return createShape(ShapeWidget::Kind::Rectangle, ink, paper, board);
+    case BoardKind::Dot:
+        return createShape(ShapeWidget::Kind::Circle, ink, paper, board);
+    case BoardKind::Led:
+        return createShape(ShapeWidget::Kind::Circle, formColor, paper, board);
+    case BoardKind::Picture: {
+        auto* picture = new PictureWidget(board);
+        picture->setDrawing(c.drawing(), QPoint(c.place.left, c.place.top));
+        return picture;
+    }
+    case BoardKind::ClickArea: {
+        auto* area = new PictureWidget(board);
+        area->setClickable(true);
+        return area;
+    }
+    case BoardKind::Slider:
+        return createPot(board);
+    case BoardKind::ValueBox:
+        return createValueBox(board, boxStyle);
+    case BoardKind::StaticText:
+    case BoardKind::Label:
+    case BoardKind::ColourLabel:
+        return createLabel(board);
+    }
+    return nullptr;
+}
+
+// Hands a control to the window's field of its own type.
+void bind(TfZarnov& window, const BoardField& field, QWidget* control)
+{
+    std::visit(
+        [&window, control](auto member) {
+            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
+                using Control
+                    = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
+                window.*member = static_cast<Control*>(control);
+                Q_ASSERT(qobject_cast<Control*>(control));
+            }
+        },
+        field);
+}
+
+} // namespace
+
+CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
+    : QWidget(&window)
+    , m_window(window)
+    , m_scale(scale)
+{
+    setObjectName(QStringLiteral("board"));
+    // The schematic is a drawing, the same in every language: under a right-to-left language the
+    // menus and boxes mirror, the board and its pot rows keep their places and directions.
+    setLayoutDirection(Qt::LeftToRight);
+
+    const QPalette paper = paperPalette();
+    // Made after the board, so that it outlives the boxes that use it.
+    auto* boxStyle = new ValueBoxStyle(this);
+    // Created in table order: each control paints over the ones made before it.
+    m_controls.reserve(BoardControls.size());
+    for (const BoardControl& c : BoardControls) {
+        QWidget* widget = createControl(c, this, paper, formColor(), boxStyle);
+        widget->setObjectName(QLatin1String(c.name));
+        widget->setGeometry(placeOf(c, m_scale));
+        if (auto* picture = qobject_cast<PictureWidget*>(widget))
+            picture->setDesignScale(m_scale.factor());
+        if (liesOnPaper(c) && drawsWithPalette(c))
+            widget->setPalette(paper);
+        bind(window, c.field, widget);
+        m_controls.push_back(widget);
+    }
+
+    // The colour label is the drawing's one inverted text: white on its own black patch.
+    QLabel* colourLabel = window.laLedColor;
+    colourLabel->setAutoFillBackground(true);
+    QPalette inverted = paper;
+    inverted.setColor(QPalette::Window, paper.color(QPalette::WindowText));
+    inverted.setColor(QPalette::WindowText, paper.color(QPalette::Window));
+    colourLabel->setPalette(inverted);
+}
+
+QColor CircuitBoard::formColor() const { return m_window.palette().color(QPalette::Window); }
+
+void CircuitBoard::setFonts()
+{
+    BoardFonts fonts(m_window.font(), m_scale);
+    const BoardText plain {};
+    setFont(fonts.of(plain.fontHeight, plain.bold));
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        if (c.isText() && (c.fontHeight() != plain.fontHeight || c.bold() != plain.bold))
+            m_controls[i]->setFont(fonts.of(c.fontHeight(), c.bold()));
+    }
+}
+
+void CircuitBoard::setTexts()
+{
+    setFonts();
+    // Most captions show more than once, each time in the same font: each is measured once.
+    QHash<QPair<int, QString>, int> widths;
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        QWidget* widget = m_controls[i];
+        // Part names and values have no translation; the words are marked in the table.
+        const QString text = QCoreApplication::translate("TfZarnov", c.text());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (c.kind == BoardKind::ColourLabel) {
+                setAutoSizedText(label, ledLabelText(LedDisplayFor(false, 0, 0, 0, {})));
+            } else {
+                const QPair<int, QString> key(fontKey(c.fontHeight(), c.bold()), text);
+                auto width = widths.constFind(key);
+                if (width == widths.constEnd())
+                    width = widths.insert(key, label->fontMetrics().horizontalAdvance(text));
+                setCaption(label, text, *width);
+            }
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(text);
+        }
+    }
+}
+
+void CircuitBoard::layOut()
+{
+    // Made the first time the zoom changes: at the design size the pots keep the desktop's
+    // style, and the start need not pay for another.
+    if (!m_potStyle) {
+        m_potStyle = new PotStyle(m_scale, this);
+        for (QSlider* pot : { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 })
+            pot->setStyle(m_potStyle);
+    }
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        m_controls[i]->setGeometry(placeOf(BoardControls[i], m_scale));
+        if (auto* picture = qobject_cast<PictureWidget*>(m_controls[i]))
+            picture->setDesignScale(m_scale.factor());
+    }
+    setFonts();
+    // The labels keep their texts; their widths follow the new font as when the text was set.
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(m_controls[i]);
+        if (!label)
+            continue;
+        if (BoardControls[i].kind == BoardKind::ColourLabel) {
+            label->resize(label->fontMetrics().horizontalAdvance(label->text()), label->height());
+            continue;
+        }
+        // As wide as its first caption made it, so that the start size comes back exactly, and
+        // without setting a text again, which a screen reader would take for news.
+        const QFontMetrics metrics = label->fontMetrics();
+        const int width = std::max(
+            { label->width(), metrics.horizontalAdvance(QString::fromUtf8(BoardControls[i].text())),
+                metrics.horizontalAdvance(label->text()) });
+        label->resize(width, label->height());
+    }
+    placeSwitch(m_window.Switch);
+}
+
+void CircuitBoard::placeSwitch(const TSwitch& sw)
+{
+    if (!sw.ShapeH)
+        return;
+    const int drop = sw.Closed ? sw.Drop : 0;
+    sw.ShapeH->move(sw.ShapeH->x(), m_scale.dp(sw.TopH + drop));
+    sw.ShapeV->move(sw.ShapeV->x(), m_scale.dp(sw.TopV + drop));
+    sw.Image->move(sw.Image->x(), m_scale.dp(sw.TopImage + drop));
+}
+
+void CircuitBoard::retranslate()
+{
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        if (c.kind == BoardKind::StaticText) {
+            setCaption(static_cast<QLabel*>(m_controls[i]),
+                QCoreApplication::translate("TfZarnov", c.text()));
+        }
+    }
+}
+
+QImage CircuitBoard::picture(qreal ratio) const
+{
+    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    // On paper the controls off the drawing print in ink too, whatever the desktop's colours.
+    // Rendering changes nothing the user sees, but render() is not const.
+    auto* self = const_cast<CircuitBoard*>(this);
+    self->setPalette(paperPalette());
+    self->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    self->setPalette(QPalette());
+    return picture;
+}
+
+void CircuitBoard::setCaption(QLabel* label, const QString& caption)
+{
+    setCaption(label, caption, label->fontMetrics().horizontalAdvance(caption));
+}
+
+void CircuitBoard::setCaption(QLabel* label, const QString& caption, int textWidth)
+{
+    // The layout's label widths fit the design font; a wider system font must not clip the text.
+    label->setText(caption);
+    if (textWidth > label->width())
+        label->resize(textWidth, label->height());
+}
+
+void CircuitBoard::setAutoSizedText(QLabel* label, const QString& text)
+{
+    // Measuring the text is the dear part, and the refresh sets the same text again and again.
+    if (text == label->text())
+        return;
+    label->setText(text);
+    label->resize(label->fontMetrics().horizontalAdvance(text), label->height());
+}

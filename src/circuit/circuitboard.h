@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// The circuit window's central widget: the schematic and the pot rows, built from the board table.
+// It makes every control in table order, hands the named ones to the window's fields, and owns
+// what depends on the design scale: the fonts, the caption widths and the layout.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+class DesignScale;
+class PotStyle;
+class QLabel;
+class TfZarnov;
+struct TSwitch;
+
+class CircuitBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    // The controls are made placed and named but without texts, which need the font list.
+    CircuitBoard(TfZarnov& window, const DesignScale& scale);
+
+    // The board's fonts and first texts.
+    void setTexts();
+    // Every control at its table place and font for the scale as it stands now, with the texts
+    // it shows.
+    void layOut();
+    // The captions of the window's own words, in the language in use.
+    void retranslate();
+    // Puts the switch's parts where its state has them.
+    void placeSwitch(const TSwitch& sw);
+
+    // The LED's fill while the switch is open: the window's own background colour.
+    QColor formColor() const;
+    // The board as it stands, `ratio` device pixels to a logical pixel, on white.
+    QImage picture(qreal ratio) const;
+
+    // Sets a label's caption, widening the label where the font needs more than its layout width.
+    static void setCaption(QLabel* label, const QString& caption);
+    // The same with the caption's width in the label's font already known.
+    static void setCaption(QLabel* label, const QString& caption, int textWidth);
+    // Sets a label's text and fits its width to it, as an auto-sized label does.
+    static void setAutoSizedText(QLabel* label, const QString& text);
+
+private:
+    void setFonts();
+
+    TfZarnov& m_window;
+    const DesignScale& m_scale;
+    std::vector<QWidget*> m_controls; // in the board table's order
+    PotStyle* m_potStyle = nullptr;
+};

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "keyboardaccess.h"
+
+#include "circuit/narrator.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QSlider>
+#include <QTimer>
+
+#include <cstddef>
+#include <iterator>
+
+KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
+    : QObject(&window)
+    , m_window(window)
+    , m_narrator(narrator)
+{
+    setObjectName(QStringLiteral("keyboardAccess"));
+    // Window shortcuts: they act only while this window is the active one, never in the help
+    // window, a message box or an open menu.
+    const auto key = [this](const QKeySequence& sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, &m_window);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    // The same click as the mouse's: it runs imSwitchClick through the switch's own signal.
+    key(QKeySequence(Qt::Key_S), [this] { m_window.imSwitch->click(); });
+    key(QKeySequence(Qt::Key_L), [this] { m_narrator.sayCircuit(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(m_window.tbPot1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(m_window.tbPot2); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(m_window.tbPot3); });
+    // Alt does not reach the menus while a screen reader watches the keyboard; F10 does.
+    key(QKeySequence(Qt::Key_F10), [this] { openMenuBar(); });
+    for (QAction* item : m_window.menuBar()->actions()) {
+        if (QMenu* menu = item->menu()) {
+            connect(menu, &QMenu::aboutToHide, this, &KeyboardAccess::menuClosed);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { menuOpened(menu); });
+        }
+    }
+
+    // The pots and boxes take the focus only from a click or a key of their own; Tab goes from a
+    // pot on to the switch.
+    m_window.imSwitch->setFocusPolicy(Qt::StrongFocus);
+    QWidget* const chain[]
+        = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3, m_window.imSwitch, m_window.edPot1,
+              m_window.edPot2, m_window.edPot3, m_window.edRed, m_window.edGreen, m_window.edBlue };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void KeyboardAccess::focusPot(QSlider* pot)
+{
+    // A focus change is spoken by the reader itself; a pot that has the focus already is not.
+    if (pot->hasFocus()) {
+        m_narrator.sayPot(pot);
+        return;
+    }
+    pot->setFocus(Qt::ShortcutFocusReason);
+}
+
+void KeyboardAccess::openMenuBar()
+{
+    QMenuBar* bar = m_window.menuBar();
+    QWidget* focus = QApplication::focusWidget();
+    m_focusBeforeMenus = focus && focus != bar && focus->window() == &m_window ? focus : nullptr;
+    m_menusFromKey = true;
+    m_narrator.setFocusDuringMenus(m_focusBeforeMenus);
+    // While its menus are open the bar holds the focus; otherwise each move from one menu to the
+    // next can make the reader say the old focus widget again.
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().constFirst());
+}
+
+void KeyboardAccess::menuOpened(QMenu* menu)
+{
+    // Left and Right from one menu to the next put the reader on the new menu's first item and
+    // it never says the menu's name: the window does. The first menu of all is said as the
+    // bar takes the focus.
+    if (m_menuJustClosed)
+        m_narrator.sayMenu(menu);
+}
+
+void KeyboardAccess::menuClosed()
+{
+    // Moving from one menu to the next hides the old one first: wait until none is open.
+    m_menuJustClosed = true;
+    QTimer::singleShot(0, this, [this] {
+        m_menuJustClosed = false;
+        if (!m_menusFromKey || QApplication::activePopupWidget())
+            return;
+        m_menusFromKey = false;
+        m_narrator.setFocusDuringMenus(nullptr);
+        QMenuBar* bar = m_window.menuBar();
+        if (m_focusBeforeMenus)
+            m_focusBeforeMenus->setFocus(Qt::MenuBarFocusReason);
+        else if (bar->hasFocus())
+            bar->clearFocus();
+        m_focusBeforeMenus = nullptr;
+    });
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told as the circuit changes: the switch and the LED after each display
+// refresh, what a command did, and the words the display does not show. The reader speaks a
+// focused control's name and value by itself; this says the rest, once, through an Announcer.
+// What each refresh says is decided by narrate(), a pure function of what was shown before and
+// what the refresh shows.
+#pragma once
+
+#include "colour/leddisplay.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class Announcer;
+class QMenu;
+class QSlider;
+class QWidget;
+class TfZarnov;
+
+class Narrator : public QObject {
+    Q_OBJECT
+
+public:
+    // What the reader was last told of the circuit.
+    struct Told {
+        bool closed = false;
+        QString led; // the LED's state in words
+        // The switch changed and no message has been said since: the next one names it.
+        bool switchUnsaid = false;
+    };
+    // What a display refresh shows, and what led to it.
+    struct Refresh {
+        bool closed = false;
+        QString led;
+        QString commandReport; // what the command that ran the refresh did; empty for none
+        QString
+            unspokenPotMove; // a focused pot's move the reader itself would not say; empty for none
+        bool focusSaysCircuit = false; // the reader says the circuit with the focused control
+    };
+    struct Narration {
+        Told told;
+        QString message; // empty: nothing to say
+    };
+    static Narration narrate(const Told& shown, const Refresh& refresh, const QString& switchName);
+
+    // Words the window and the narration share, in the language in use.
+    static QString switchStateText(bool closed);
+    static QString circuitWords(const QString& switchName, bool closed, const QString& led);
+
+    explicit Narrator(TfZarnov& window);
+
+    Announcer* announcer() const { return m_announcer; }
+
+    // After each display refresh, with what it showed.
+    void displayShown(bool closed, const TLedDisplay& display);
+    // Says at once whatever is still waiting, so that a command's news does not replace it.
+    void flush();
+    // A preset moved the pots from where they were before; the refresh that follows says it.
+    void presetRun(const QString& caption, const std::array<int, 3>& before);
+    // The LED type changed the whole board; the refresh that follows says it with the switch.
+    void ledTypeChosen(bool anode);
+    void decimalChosen(bool decimal);
+    void brightnessChosen(bool disabled);
+    void zoomed(qreal zoom);
+    void pictureCopied();
+    // The switch and the LED as the display shows them now.
+    void sayCircuit();
+    // A pot's name and position, for a shortcut that leaves the focus where it was.
+    void sayPot(const QSlider* pot);
+    void sayMenu(const QMenu* menu);
+    // While the menus opened from the keyboard are open, the control the focus goes back to.
+    void setFocusDuringMenus(QWidget* focus);
+    // The same state in the language now in use: no news for the reader.
+    void retranslate();
+
+private:
+    // Queues a message in place of any not yet said.
+    void announce(const QString& text);
+    // Says a message after anything still waiting: for what the display does not show.
+    void announceAfterPending(const QString& text);
+    // The descriptions a reader reads with the focused control (Where Am I).
+    void describeCircuit();
+    QString potNameAndPosition(const QSlider* pot) const;
+    bool focusSaysCircuit() const;
+    QString switchName() const;
+
+    TfZarnov& m_window;
+    Announcer* m_announcer = nullptr;
+    Told m_shown;
+    TLedDisplay m_shownDisplay;
+    QString m_commandReport;
+    std::array<int, 3> m_potsSeen {}; // the pots' positions at the last refresh
+    int m_lastSpokenValue = -1; // the last pot value the reader said by itself
+    QPointer<QWidget> m_focusDuringMenus;
+};

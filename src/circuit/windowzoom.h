@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The circuit window's size: fitted to the screen at start and zoomed by the user, in steps,
+// within what the screen allows. It changes the session's design scale; the window, like every
+// other window, follows the scale's changed() signal.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class DesignScale;
+class Narrator;
+class QAction;
+class TfZarnov;
+
+class WindowZoom : public QObject {
+    Q_OBJECT
+
+public:
+    WindowZoom(TfZarnov& window, DesignScale& scale);
+
+    // The zoom to build the window at for an area, before there is a window to measure.
+    static qreal guessStartZoom(const QRect& available, qreal density);
+    // The window's size at the scale as it stands.
+    QSize windowSize() const;
+
+    // At start: shrinks the scale where the window would not fit the area at the size it has
+    // now, never below the readable floor, and places the window inside the area. The zoom it
+    // leaves is the one "Actual size" returns to.
+    void fitScreen(const QRect& available);
+    qreal startZoom() const { return m_startZoom; }
+    // The zoom range the window's screen allows now.
+    qreal lowestZoom() const;
+    qreal highestZoom() const;
+
+    void zoomIn();
+    void zoomOut();
+    void zoomToStart();
+    // The whole program at a new zoom, the circuit as it was; a screen reader is told.
+    void zoomTo(qreal zoom);
+
+private:
+    // The window laid out again at the scale, after it changed.
+    void followScale();
+    void zoomMenus();
+    void updateActions();
+
+    TfZarnov& m_window;
+    DesignScale& m_scale;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    qreal m_startZoom = 1;
+};
