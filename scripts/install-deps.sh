@@ -10,7 +10,7 @@ set -eu
 # page, and the window on a private X server.
 packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core"
 packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei"
-packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils"
+packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils xdotool"
 if [ "${1:-}" = "a11y" ]; then
     packages="orca xvfb xdotool at-spi2-core dbus-daemon"
 fi

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHash>
 #include <QKeySequence>
@@ -289,6 +290,15 @@ void TfZarnov::changeEvent(QEvent* event)
         m_narrator->retranslate();
     }
     QMainWindow::changeEvent(event);
+}
+
+void TfZarnov::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing this window ends the program at once. Left to Qt, the end would wait in the event
+    // queue, and a window shown meanwhile (a box from a step still queued) would call it off.
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void TfZarnov::tbPot1Change()

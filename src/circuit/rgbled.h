@@ -118,6 +118,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The menu items of the program's own, beside the circuit's.
