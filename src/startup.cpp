@@ -5,7 +5,7 @@
 #include "app/designscale.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
-#include "app/pngiconstyle.h"
+#include "app/applicationstyle.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
 #include "circuit/windowzoom.h"
@@ -98,7 +98,7 @@ ZarnovWindows startZarnov()
     windows.scale = std::make_unique<DesignScale>();
     windows.scale->setZoom(WindowZoom::guessStartZoom(available, windows.scale->density()));
     setMessageScale(windows.scale.get());
-    PngIconStyle::install();
+    ApplicationStyle::install();
     windows.main = std::make_unique<TfZarnov>(*windows.scale);
     fontList.join();
     fitWindows(windows, available);

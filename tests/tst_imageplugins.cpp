@@ -4,7 +4,8 @@
 // detection would load every plugin first.
 #include "testsupport.h"
 
-#include "app/pngiconstyle.h"
+#include "app/applicationstyle.h"
+#include "app/pngfilesiconengine.h"
 #include "circuit/rgbled.h"
 #include "startup.h"
 
@@ -109,7 +110,7 @@ void TestImagePlugins::overflowArrowAsQtDrawsIt()
     }
     QStyleOption option;
     option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
-    const PngIconStyle style;
+    const ApplicationStyle style;
     const QIcon arrow = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &option);
     const auto iconMode = QIcon::Mode(mode);
     QCOMPARE(arrow.availableSizes(), expected.availableSizes());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktopidentity.h"
 
-#include "app/pngiconstyle.h"
+#include "app/pngfilesiconengine.h"
 
 #include <QApplication>
 #include <QDir>

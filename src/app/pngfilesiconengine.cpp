@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pngiconstyle.h"
+#include "pngfilesiconengine.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
 
@@ -131,32 +132,3 @@ QList<QSize> PngFilesIconEngine::availableSizes(QIcon::Mode, QIcon::State)
 QIconEngine* PngFilesIconEngine::clone() const { return new PngFilesIconEngine(*this); }
 
 bool PngFilesIconEngine::isNull() { return m_files.isEmpty(); }
-
-QIcon PngIconStyle::standardIcon(
-    StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
-{
-    if (which != SP_ToolBarHorizontalExtensionButton)
-        return QProxyStyle::standardIcon(which, option, widget);
-    const bool rightToLeft
-        = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-    const QString name = rightToLeft
-        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
-        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
-    // The same files, in every size the style ships.
-    QStringList files;
-    for (const int size : { 8, 16, 32, 64, 128 })
-        files.append(name.arg(size));
-    // A Qt that keeps these files elsewhere gets its own style's icon.
-    if (!QFile::exists(files.first()))
-        return QProxyStyle::standardIcon(which, option, widget);
-    return QIcon(new PngFilesIconEngine(files));
-}
-
-void PngIconStyle::install()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QApplication::setStyle(new PngIconStyle);
-}

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The application's own style with one change that only the cost shows: the menu bar's overflow
-// arrow is read as the PNG it is. The style reads it with format detection, which loads every
-// image plugin installed (GIF, ICO and others) to ask whether it knows the file, and keeps them
-// all mapped; this program reads nothing but its JPEG pictures and PNG icons. The arrow is only
-// decoded when it shows, which is when the menus do not fit.
+// Icons read from PNG files as PNG, without format detection, which loads every image plugin
+// installed (GIF, ICO and others) to ask whether it knows the file and keeps them all mapped;
+// this program reads nothing but its JPEG pictures and PNG icons.
 #pragma once
 
 #include <QHash>
 #include <QIconEngine>
 #include <QList>
-#include <QProxyStyle>
 #include <QStringList>
 
 #include <memory>
@@ -55,18 +52,4 @@ private:
     bool m_measured = false;
     // Shared with the copies Qt makes of the icon: they ask for the same files.
     std::shared_ptr<QHash<QString, QPixmap>> m_decoded;
-};
-
-class PngIconStyle : public QProxyStyle {
-    Q_OBJECT
-
-public:
-    PngIconStyle() = default;
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
-        const QWidget* widget = nullptr) const override;
-
-    // Makes it the application's style, once per process; before the first window, which builds
-    // its menu bar with the style of the moment.
-    static void install();
 };
