@@ -115,20 +115,29 @@ def main():
         return "FAIL: Xvfb did not start"
     display = ":" + number
     home = tempfile.mkdtemp()
+    probe_env = dict(os.environ, DISPLAY=display)
+    # The server takes clients once it wrote its number; that it still runs is checked here.
+    if subprocess.run(["xprop", "-root", "-len", "1", "_NET_SUPPORTED"], env=probe_env,
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0 \
+            and xvfb.poll() is not None:
+        shutil.rmtree(home, ignore_errors=True)
+        return "FAIL: Xvfb on %s ended with status %d" % (display, xvfb.returncode)
     env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR=scale, HOME=home,
                XDG_RUNTIME_DIR=home)
     env.pop("QT_QPA_PLATFORM", None)
     failures = []
     try:
         for attempt in range(1, tries + 1):
+            log = open(os.path.join(home, "zarnov.log"), "w+")
             program = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=log, stderr=log)
             try:
                 windows = wait_for(
                     lambda: program.poll() is not None or shown_windows(env, program.pid), 10)
                 if program.poll() is not None:
-                    failures.append("try %d: ended with status %d before it was closed"
-                                    % (attempt, program.returncode))
+                    log.seek(0)
+                    failures.append("try %d: ended with status %d before it was closed: %s"
+                                    % (attempt, program.returncode, log.read().strip()))
                     continue
                 if not windows:
                     failures.append("try %d: no window within 10 s" % attempt)
@@ -154,6 +163,7 @@ def main():
                 if program.poll() is None:
                     program.kill()
                     program.wait()
+                log.close()
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -366,8 +366,14 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     m_windows = startZarnov();
     const bool rightToLeft = language == QLatin1String("ar");
     QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    // The schematic is never mirrored.
+    // The schematic is never mirrored; the heading above it starts where the reader starts.
     QCOMPARE(window().centralWidget()->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    const auto* heading = window().findChild<QLabel*>(QStringLiteral("StaticText1"));
+    if (rightToLeft)
+        QCOMPARE(heading->geometry().right() + 1, scale().dp(1212 - 10));
+    else
+        QCOMPARE(heading->x(), scale().dp(10));
 
     window().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
@@ -457,12 +463,15 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
     QCOMPARE(w.centralWidget()->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(w.laLed->geometry().topLeft(), boardPlace.topLeft());
     QVERIFY(fHelp->btClose->geometry().center().x() < fHelp->width() / 2);
+    const auto* heading = w.findChild<QLabel*>(QStringLiteral("StaticText1"));
+    QVERIFY(heading->geometry().center().x() > w.centralWidget()->width() / 2);
     QCOMPARE(circuit(), before);
 
     w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"))->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QVERIFY(fHelp->btClose->geometry().center().x() > fHelp->width() / 2);
+    QCOMPARE(heading->x(), scale().dp(10));
     QCOMPARE(circuit(), before);
     QCOMPARE(shownTexts(), englishTexts);
     QCOMPARE(fHelp->Memo1->toPlainText(), englishHelp);

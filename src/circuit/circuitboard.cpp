@@ -239,6 +239,7 @@ void CircuitBoard::setTexts()
             box->setText(text);
         }
     }
+    placeHeadings();
 }
 
 void CircuitBoard::layOut()
@@ -273,7 +274,24 @@ void CircuitBoard::layOut()
                 metrics.horizontalAdvance(label->text()) });
         label->resize(width, label->height());
     }
+    placeHeadings();
     placeSwitch(m_window.Switch);
+}
+
+void CircuitBoard::placeHeadings()
+{
+    const bool rightToLeft = m_window.layoutDirection() == Qt::RightToLeft;
+    for (size_t i = 0; i < BoardControls.size(); ++i) {
+        const BoardControl& c = BoardControls[i];
+        if (c.kind != BoardKind::StaticText)
+            continue;
+        auto* label = static_cast<QLabel*>(m_controls[i]);
+        // Mirrored across the board; a label grown to a longer caption grows leftwards.
+        const int left = rightToLeft ? m_scale.dp(BoardWidth - c.place.left) - label->width()
+                                     : m_scale.dp(c.place.left);
+        label->move(left, m_scale.dp(c.place.top));
+        label->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    }
 }
 
 void CircuitBoard::placeSwitch(const TSwitch& sw)
@@ -295,6 +313,7 @@ void CircuitBoard::retranslate()
                 QCoreApplication::translate("TfZarnov", c.text()));
         }
     }
+    placeHeadings();
 }
 
 QImage CircuitBoard::picture(qreal ratio) const

@@ -31,6 +31,9 @@ public:
     void retranslate();
     // Puts the switch's parts where its state has them.
     void placeSwitch(const TSwitch& sw);
+    // The heading above the drawing belongs to the window: in a right-to-left language it sits
+    // at the right, where a reader of that language starts.
+    void placeHeadings();
 
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;

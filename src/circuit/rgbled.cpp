@@ -277,6 +277,8 @@ void TfZarnov::changeEvent(QEvent* event)
     // desktop's palette changes while the program runs, the unlit LED changes with it.
     if (event->type() == QEvent::PaletteChange && !Switch.Closed && m_board)
         shLed->setBrushColor(m_board->formColor());
+    if (event->type() == QEvent::LayoutDirectionChange && m_board)
+        m_board->placeHeadings();
     if (event->type() == QEvent::LanguageChange && m_narrator) {
         // New words for the circuit as it is: the pots, the switch and the LED type stay.
         retranslate();
