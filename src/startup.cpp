@@ -5,6 +5,7 @@
 #include "app/designpixels.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
+#include "app/platform.h"
 #include "app/pngiconstyle.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
@@ -19,8 +20,6 @@
 
 #include <functional>
 #include <thread>
-
-#include <malloc.h>
 
 namespace {
 
@@ -96,7 +95,7 @@ ZarnovWindows startZarnov()
         QMetaObject::invokeMethod(
             main,
             [] {
-                malloc_trim(0);
+                releaseFreedHeap();
                 startUpDone = true;
             },
             Qt::QueuedConnection);
