@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Windows ways of asking a program to stop: Ctrl+C, Ctrl+Break or closing the console it was
 // started from (console control events, delivered on a thread of their own), the end of the
-// session (WM_QUERYENDSESSION, WM_ENDSESSION) and a WM_CLOSE posted by another program, as
-// taskkill does. A window's close button sends its WM_CLOSE, it does not post it, and stays an
-// ordinary close.
+// session (WM_QUERYENDSESSION, WM_ENDSESSION) and a WM_CLOSE from another program, as taskkill
+// gives it. The window's own close button, Alt+F4 and the task bar's "Close window" come as the
+// system command SC_CLOSE first, whose WM_CLOSE stays an ordinary close.
 #include "signalquit.h"
 
 #include <QAbstractNativeEventFilter>
@@ -52,8 +52,16 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override
     {
         const MSG* msg = static_cast<const MSG*>(message);
-        // Messages taken from the queue come as "windows_dispatcher_MSG": posted ones only.
-        if (msg->message == WM_CLOSE && eventType == "windows_dispatcher_MSG") {
+        Q_UNUSED(eventType);
+        if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == SC_CLOSE) {
+            m_userClosing = true;
+            return false;
+        }
+        if (msg->message == WM_CLOSE) {
+            if (m_userClosing) {
+                m_userClosing = false;
+                return false;
+            }
             endEventLoops();
             return true;
         }
@@ -67,6 +75,9 @@ public:
         }
         return false;
     }
+
+private:
+    bool m_userClosing = false;
 };
 
 } // namespace

@@ -19,9 +19,9 @@ fail() {
 
 case "$step" in
 stop)
+    wineserver -k 2>/dev/null || true
     if [ -s "$state/xvfb.pid" ]; then kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true; fi
     rm -f "$state/xvfb.pid" "$state/display"
-    wineserver -k 2>/dev/null || true
     echo "the suite's wineserver and X server stopped"
     exit 0
     ;;
@@ -58,10 +58,6 @@ fi
 # The offscreen platform draws with the fonts of one folder: those the program depends on.
 mkdir -p "$state/fonts"
 
-# Its streams must not be the caller's: ctest waits for those to close. So must not those of
-# Wine's own background programs (services, devices), which the first program run starts.
-wineserver -p </dev/null >/dev/null 2>&1 || true
-wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || fail "wine cannot run a program in $prefix"
 if [ ! -s "$state/xvfb.pid" ] || ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
     rm -f "$state/display"
     # Xvfb picks a free display itself and writes its number once it takes clients.
@@ -75,4 +71,11 @@ if [ ! -s "$state/xvfb.pid" ] || ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/nul
         sleep 0.1
     done
 fi
+# Wine's desktop process starts with the first program and keeps the display it found.
+DISPLAY=":$(cat "$state/display")"
+export DISPLAY
+# Its streams must not be the caller's: ctest waits for those to close. So must not those of
+# Wine's own background programs (services, devices), which the first program run starts.
+wineserver -p </dev/null >/dev/null 2>&1 || true
+wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || fail "wine cannot run a program in $prefix"
 echo "wineserver and X server :$(cat "$state/display") ready"
