@@ -3,7 +3,7 @@
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
-	a11y-deps a11y-check translations
+	a11y-deps a11y-check translations windows-deps windows windows-test
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -27,11 +27,26 @@ run: build
 	@./scripts/run.sh build
 
 # The formatting check, then every test in the normal build and again in the sanitizer build,
-# where a leak or a memory error fails the test that caused it, then the screen reader check.
-test: format-check build sanitize a11y-deps
+# where a leak or a memory error fails the test that caused it, then the screen reader check,
+# then every test of the Windows build under Wine.
+test: format-check build sanitize a11y-deps windows
 	ctest --preset dev
 	ctest --preset asan
 	@$(A11Y_CHECK)
+	ctest --preset windows
+
+# The program for 64-bit Windows, in build-windows/Zarnov/. Qt for Windows is built from Debian's
+# source once, into the user's cache folder (scripts/windows-qt.sh), and found there afterwards.
+windows-deps:
+	@./scripts/install-deps.sh windows
+
+windows: windows-deps
+	@qt=$$(./scripts/windows-qt.sh cmake/mingw-w64-x86_64.cmake) && \
+		ZARNOV_WINDOWS_QT="$$qt" cmake --preset windows
+	cmake --build --preset windows
+
+windows-test: windows
+	ctest --preset windows
 
 # The real screen reader Orca beside the real program, driven by key presses. Where its packages
 # cannot be installed (no apt-get, no root) the check says it skipped.

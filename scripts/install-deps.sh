@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Zarnov need, and only those missing.
-# With the argument "a11y": those that the check with the real screen reader needs instead.
+# With the argument "a11y": those that the check with the real screen reader needs instead; with
+# "windows": those that the Windows build and its tests under Wine need (about 1.3 GB) instead.
 set -eu
 
 # The first two lines build and run the program, its translations (Qt's translation tools, Qt's
@@ -13,6 +14,15 @@ packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy
 packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils xdotool"
 if [ "${1:-}" = "a11y" ]; then
     packages="orca xvfb xdotool at-spi2-core dbus-daemon"
+fi
+# The cross compiler (posix threads: Qt needs std::thread), the tools that build Qt from Debian's
+# source (which dpkg-dev unpacks), Wine with the fonts a Windows PC has, and the X server and
+# tools the checks of the shown window use.
+if [ "${1:-}" = "windows" ]; then
+    packages="cmake ninja-build make dpkg-dev perl python3 g++-mingw-w64-x86-64-posix"
+    packages="$packages gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev qt6-tools-dev"
+    packages="$packages qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei"
+    packages="$packages wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick"
 fi
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/language.h"
+#include "app/platform.h"
 #include "app/signalquit.h"
 #include "startup.h"
 
@@ -7,34 +8,11 @@
 #include <QList>
 #include <QLocale>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-// A stream closed by whoever started the program would hand its descriptor to the first file or
-// connection opened, and the first warning would be written into that. Closed ones read and
-// write /dev/null, as in long-lived programs. A warning written to a pipe whose reader has gone
-// fails with an error instead of ending the program.
-void keepStandardStreamsSafe()
-{
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        // The lowest free descriptor is the one just found closed.
-        const int opened = ::open("/dev/null", O_RDWR);
-        if (opened > fd) {
-            ::dup2(opened, fd);
-            ::close(opened);
-        }
-    }
-    std::signal(SIGPIPE, SIG_IGN);
-}
 
 // While the application object is built, Qt either reaches the window system or ends with a fatal
 // error about its platform plugin, after warnings that explain little. That error is said in one
@@ -76,8 +54,7 @@ void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const Q
                     "zarnov: cannot connect to the display: the Qt platform \"%1\" cannot start")))
                   .arg(platform)
                   .toUtf8();
-        std::fprintf(stderr, "%s\n", line.constData());
-        std::fflush(stderr);
+        printLine(stderr, line);
         std::_Exit(1);
     }
     if (type == QtFatalMsg) {
@@ -101,33 +78,28 @@ void passOnHeldMessages()
 
 int main(int argc, char* argv[])
 {
-    keepStandardStreamsSafe();
+    prepareStandardStreams();
     // The program takes no options; these two answer what users of a desktop program try, and
     // everything else on the command line is ignored.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts(sayBeforeStart(
-                QT_TRANSLATE_NOOP("main",
+            printLine(stdout,
+                sayBeforeStart(QT_TRANSLATE_NOOP("main",
                     "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
-                    "and help.txt from the current folder)"))
-                          .constData());
+                    "and help.txt from the current folder)")));
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("zarnov " ZARNOV_VERSION);
+            printLine(stdout, "zarnov " ZARNOV_VERSION);
             return 0;
         }
     }
 
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs(sayBeforeStart(
-                       QT_TRANSLATE_NOOP("main",
-                           "zarnov needs a graphical display (X11 or Wayland) to show its window."))
-                       .append('\n')
-                       .constData(),
-            stderr);
+    if (lacksAnyDisplay()) {
+        printLine(stderr,
+            sayBeforeStart(QT_TRANSLATE_NOOP(
+                "main", "zarnov needs a graphical display (X11 or Wayland) to show its window.")));
         return 1;
     }
 

@@ -6,6 +6,7 @@
 #include "app/desktopidentity.h"
 #include "app/messages.h"
 #include "app/applicationstyle.h"
+#include "app/platform.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
 #include "circuit/windowzoom.h"
@@ -20,8 +21,6 @@
 
 #include <functional>
 #include <thread>
-
-#include <malloc.h>
 
 namespace {
 
@@ -115,7 +114,7 @@ ZarnovWindows startZarnov()
         QMetaObject::invokeMethod(
             main,
             [] {
-                malloc_trim(0);
+                releaseFreedHeap();
                 startUpDone = true;
             },
             Qt::QueuedConnection);

@@ -19,10 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 MessageCapture::MessageCapture()
 {
@@ -56,7 +60,22 @@ DataDirectory::DataDirectory(const QStringList& files)
     QDir::setCurrent(m_dir.path());
 }
 
-DataDirectory::~DataDirectory() { QDir::setCurrent(m_previous); }
+DataDirectory::~DataDirectory()
+{
+    QDir::setCurrent(m_previous);
+    for (const QString& name : m_holds.keys())
+        release(name);
+}
+
+void DataDirectory::release(const QString& name) const
+{
+#ifdef Q_OS_WIN
+    if (void* handle = m_holds.take(name))
+        CloseHandle(handle);
+#else
+    Q_UNUSED(name);
+#endif
+}
 
 void DataDirectory::write(const QString& name, const QByteArray& content) const
 {
@@ -68,6 +87,7 @@ void DataDirectory::write(const QString& name, const QByteArray& content) const
 
 void DataDirectory::remove(const QString& name) const
 {
+    release(name);
     const QString path = filePath(name);
     const QFileInfo info(path);
     // A link goes, never what it points to.
@@ -89,6 +109,31 @@ void DataDirectory::makeDirectory(const QString& name) const
     QVERIFY(QDir(path()).mkdir(name));
 }
 
+#ifdef Q_OS_WIN
+void DataDirectory::holdWithoutSharing(const QString& name) const
+{
+    release(name);
+    HANDLE handle = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(filePath(name)).utf16()),
+        GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(handle != INVALID_HANDLE_VALUE);
+    m_holds.insert(name, handle);
+}
+
+void DataDirectory::lockFirstBytes(const QString& name) const
+{
+    release(name);
+    HANDLE handle = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(filePath(name)).utf16()),
+        GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    QVERIFY(handle != INVALID_HANDLE_VALUE);
+    m_holds.insert(name, handle);
+    OVERLAPPED at = {};
+    QVERIFY(
+        LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 4096, 0, &at));
+}
+#else
 void DataDirectory::makeNamedPipe(const QString& name) const
 {
     remove(name);
@@ -116,6 +161,8 @@ void DataDirectory::makeLink(const QString& name, const QString& target) const
     remove(name);
     QVERIFY(QFile::link(target, filePath(name)));
 }
+
+#endif
 
 void DataDirectory::writeSparse(const QString& name, const QByteArray& content, qint64 size) const
 {

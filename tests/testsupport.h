@@ -8,6 +8,7 @@
 #include "picturefixtures.h"
 #include "startup.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -54,16 +55,31 @@ public:
 
     // What else can sit under a file's name. Each replaces whatever was there.
     void makeDirectory(const QString& name) const;
+#ifdef Q_OS_WIN
+    // The file as another program may hold it: open without letting others read it, or with its
+    // first bytes locked. The hold ends when the file is removed or replaced.
+    void holdWithoutSharing(const QString& name) const;
+    void lockFirstBytes(const QString& name) const;
+#else
     void makeNamedPipe(const QString& name) const;
     void makeSocket(const QString& name) const;
     void makeLink(const QString& name, const QString& target) const;
+#endif
     // The content, then a hole that reads as zero bytes up to `size`, taking no disk space.
     void writeSparse(const QString& name, const QByteArray& content, qint64 size) const;
 
 private:
+    void release(const QString& name) const;
+
     QTemporaryDir m_dir;
     QString m_previous;
+    mutable QHash<QString, void*> m_holds; // a Windows handle per file held
 };
+
+// The file names of the image plugins mapped into this process.
+QStringList loadedImagePlugins();
+// The system's own words for a file that is not there ("No such file or directory").
+QString fileNotFoundReason();
 
 QString sourceDataFile(const QString& name);
 QByteArray sourceDataBytes(const QString& name);

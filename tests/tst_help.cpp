@@ -261,7 +261,7 @@ void TestHelp::missingHelpFileAtStartUp()
 {
     QFETCH(bool, pastFirstFrame);
     const QStringList error
-        = { QStringLiteral("Unable to open file \"help.txt\": No such file or directory") };
+        = { QStringLiteral("Unable to open file \"help.txt\": ") + fileNotFoundReason() };
     m_data->remove(QStringLiteral("help.txt"));
     m_windows = pastFirstFrame ? startZarnovPastFirstFrame() : startZarnov();
     if (pastFirstFrame)

@@ -10,34 +10,11 @@
 #include "startup.h"
 
 #include <QAction>
-#include <QFile>
 #include <QIcon>
 #include <QMenuBar>
 #include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
-
-// The image plugins mapped into this process, by file name.
-QStringList loadedImagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return { QStringLiteral("(no /proc/self/maps)") };
-    QStringList plugins;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const int at = line.indexOf("/imageformats/");
-        if (at < 0)
-            continue;
-        const QString name = QString::fromLocal8Bit(line.mid(at + 14));
-        if (!plugins.contains(name))
-            plugins.append(name);
-    }
-    return plugins;
-}
-
-} // namespace
 
 class TestImagePlugins : public QObject {
     Q_OBJECT
@@ -68,7 +45,11 @@ void TestImagePlugins::onlyTheJpegPlugin()
     // A preset reads the driver-stage picture.
     windows.main->mSimulationResetRed->trigger();
     QVERIFY(capture.messages.isEmpty());
+#ifdef Q_OS_WIN
+    QCOMPARE(loadedImagePlugins(), QStringList { QStringLiteral("qjpeg.dll") });
+#else
     QCOMPARE(loadedImagePlugins(), QStringList { QStringLiteral("libqjpeg.so") });
+#endif
 }
 
 void TestImagePlugins::overflowArrowAsQtDrawsIt_data()

@@ -289,8 +289,9 @@ void TestPresets::pictureFileErrors_data()
     buffer.open(QIODevice::WriteOnly);
     png.save(&buffer, "PNG");
 
-    QTest::newRow("missing")
-        << QByteArray() << "Unable to open file \"power_supply.jpg\": No such file or directory";
+    QTest::newRow("missing") << QByteArray()
+                             << QStringLiteral("Unable to open file \"power_supply.jpg\": ")
+            + fileNotFoundReason();
     QTest::newRow("empty")
         << QByteArray("")
         << "File \"power_supply.jpg\" is not a readable JPEG picture: the file is "
@@ -359,8 +360,8 @@ void TestPresets::brokenFileInAnodeModeStopsHalfway()
 
     action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors(),
-        QStringList({ QStringLiteral(
-            "Unable to open file \"power_supply2.jpg\": No such file or directory") }));
+        QStringList({ QStringLiteral("Unable to open file \"power_supply2.jpg\": ")
+            + fileNotFoundReason() }));
     // Done before the failing picture: check marks, switch, sliders and the three captions.
     QVERIFY(w.mOptionsLedAnode->isChecked());
     QVERIFY(!w.Switch.Closed);

@@ -284,6 +284,18 @@ QString TestRandomActions::changePicture(const QString& name)
     case 3:
         m_data->makeDirectory(name);
         return QStringLiteral("make %1 a directory").arg(name);
+#ifdef Q_OS_WIN
+    case 4:
+    case 5:
+        m_data->restore(name);
+        m_data->holdWithoutSharing(name);
+        return QStringLiteral("hold %1 open without sharing").arg(name);
+    case 6:
+    case 7:
+        m_data->restore(name);
+        m_data->lockFirstBytes(name);
+        return QStringLiteral("lock the first bytes of %1").arg(name);
+#else
     case 4:
         m_data->makeNamedPipe(name);
         return QStringLiteral("make %1 a named pipe").arg(name);
@@ -296,6 +308,7 @@ QString TestRandomActions::changePicture(const QString& name)
     case 7:
         m_data->makeLink(name, QStringLiteral("nowhere"));
         return QStringLiteral("make %1 a dangling link").arg(name);
+#endif
     case 8:
         m_data->writeSparse(name, jpeg, 300'000'000);
         return QStringLiteral("pad %1 to 300 MB").arg(name);
@@ -327,12 +340,23 @@ QString TestRandomActions::changeHelp()
     case 0:
         m_data->remove(name);
         return QStringLiteral("remove help.txt");
+#ifdef Q_OS_WIN
+    case 1:
+        m_data->restore(name);
+        m_data->holdWithoutSharing(name);
+        return QStringLiteral("hold help.txt open without sharing");
+    case 2:
+        m_data->restore(name);
+        m_data->lockFirstBytes(name);
+        return QStringLiteral("lock the first bytes of help.txt");
+#else
     case 1:
         m_data->makeNamedPipe(name);
         return QStringLiteral("make help.txt a named pipe");
     case 2:
         m_data->makeLink(name, QStringLiteral("/dev/zero"));
         return QStringLiteral("link help.txt to /dev/zero");
+#endif
     case 3:
         m_data->writeSparse(name, fixture(name), 300'000'000);
         return QStringLiteral("pad help.txt to 300 MB");

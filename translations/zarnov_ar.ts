@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>لم يستجب الملف خلال %1 ثوانٍ</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>Die Datei „%1“ enthält einen Buchstaben mit mehr als den für eine Textdatei erlaubten %2 Zusatzzeichen: Zeile %3</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>die Datei hat innerhalb von %1 Sekunden nicht geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

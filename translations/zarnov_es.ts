@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>El archivo «%1» tiene una letra con más de %2 signos combinados, el límite para un archivo de texto: línea %3</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>el archivo no respondió en %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#xa0;: ligne %3</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>le fichier n’a pas répondu en %1 secondes</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

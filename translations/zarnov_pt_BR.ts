@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>O arquivo &quot;%1&quot; tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>o arquivo não respondeu em %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

@@ -242,6 +242,10 @@
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>文件“%1”中有一个字母带有超过文本文件 %2 个组合符号的限制：第 %3 行</translation>
     </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <translation>文件在 %1 秒内没有响应</translation>
+    </message>
 </context>
 <context>
     <name>LedDisplay</name>

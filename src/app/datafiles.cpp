@@ -3,8 +3,7 @@
 
 #include "app/decoderwarnings.h"
 #include "app/messages.h"
-
-#include <QCoreApplication>
+#include "app/regularfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,12 +15,9 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 // The context the error texts are translated in.
 class DataFiles {
@@ -53,75 +49,23 @@ QString& dataFolder()
 
 QString mebibytes(qint64 bytes) { return DataFiles::tr("%1 MiB").arg(bytes / (1024 * 1024)); }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor() { ::close(m_fd); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// Reads a regular file in one pass, never more than `limit` bytes. Every decision is taken on the
-// descriptor that is read, so a file swapped for something else after a check cannot slip in.
-QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* tooLargeFormat)
+// The whole file, or a FileError that names it and says why not.
+QByteArray readWhole(const QString& fileName, qint64 limit, const char* tooLargeFormat)
 {
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
-    const int fd = ::open(
-        QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        // A socket cannot be opened at all, and the system's "No such device or address" would
-        // send a teacher looking for a missing device.
-        const int error = errno;
-        cannotOpen(fileName,
-            error == ENXIO ? DataFiles::tr("is not a regular file") : qt_error_string(error));
-    }
-    const Descriptor file(fd);
-    struct stat status = {};
-    if (::fstat(file.fd(), &status) != 0) {
-        const QString reason = qt_error_string(errno);
-        cannotOpen(fileName, reason);
-    }
-    if (S_ISDIR(status.st_mode))
-        cannotOpen(fileName, DataFiles::tr("is a directory"));
-    // Devices, pipes and the like can be endless or never answer.
-    if (!S_ISREG(status.st_mode))
-        cannotOpen(fileName, DataFiles::tr("is not a regular file"));
-    const auto tooLarge = [&] {
+    RegularFileRead read = readRegularFile(fileName, limit);
+    switch (read.outcome) {
+    case RegularFileRead::Outcome::Read:
+        break;
+    case RegularFileRead::Outcome::CannotOpen:
+        cannotOpen(fileName, read.reason);
+    case RegularFileRead::Outcome::TooLarge:
         fail(fileName,
             QCoreApplication::translate("DataFiles", tooLargeFormat)
                 .arg(fileName, mebibytes(limit)));
-    };
-    if (status.st_size > limit)
-        tooLarge();
-
-    // One byte more than the size shows a file that is still growing.
-    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < data.size()) {
-        const ssize_t n = ::read(file.fd(), data.data() + got, size_t(data.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const QString reason = qt_error_string(errno);
-            fail(fileName, DataFiles::tr("Unable to read file \"%1\": %2").arg(fileName, reason));
-        }
-        if (n == 0)
-            break;
-        got += n;
-        if (got == data.size() && got <= limit)
-            data.resize(qsizetype(limit) + 1);
+    case RegularFileRead::Outcome::CannotRead:
+        fail(fileName, DataFiles::tr("Unable to read file \"%1\": %2").arg(fileName, read.reason));
     }
-    if (got > limit)
-        tooLarge();
-    data.truncate(got);
-    return data;
+    return std::move(read.data);
 }
 
 [[noreturn]] void notAPicture(const QString& fileName, const QString& why)
@@ -191,7 +135,7 @@ JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 
 QImage loadPicture(const QString& fileName, const QSize& size)
 {
-    const QByteArray data = readRegularFile(fileName, MaxPictureFileBytes,
+    const QByteArray data = readWhole(fileName, MaxPictureFileBytes,
         QT_TRANSLATE_NOOP("DataFiles", "File \"%1\" is larger than the limit of %2 for a picture"));
     if (data.isEmpty())
         notAPicture(fileName, DataFiles::tr("the file is empty"));
@@ -390,7 +334,7 @@ QStringList splitLines(QStringView text)
 
 QStringList loadTextLines(const QString& fileName)
 {
-    const QString text = decodeText(readRegularFile(fileName, MaxTextFileBytes,
+    const QString text = decodeText(readWhole(fileName, MaxTextFileBytes,
         QT_TRANSLATE_NOOP(
             "DataFiles", "File \"%1\" is larger than the limit of %2 for a text file")));
     QStringList lines;

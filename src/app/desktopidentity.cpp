@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktopidentity.h"
 
+#include "app/platform.h"
 #include "app/pngfilesiconengine.h"
 
 #include <QApplication>
@@ -81,7 +82,11 @@ QString applicationId() { return QStringLiteral("org.zarnov.Zarnov"); }
 
 QIcon applicationIcon() { return QIcon::fromTheme(applicationId(), builtInIcon()); }
 
-void setDesktopIdentity() { QGuiApplication::setDesktopFileName(applicationId()); }
+void setDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(applicationId());
+    setPlatformApplicationId(applicationId());
+}
 
 void setFullWindowIcon(QWidget* window)
 {

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Paints the program icon, an RGB LED, as PNG files of the given sizes. The shapes are those of
-// packaging/org.zarnov.Zarnov.svg: Qt renders SVG only through QtSvg, which we do not depend on.
+// Paints the program icon, an RGB LED, as PNG files of the given sizes, and a Windows icon file,
+// zarnov.ico, holding all of them. The shapes are those of packaging/org.zarnov.Zarnov.svg: Qt
+// renders SVG only through QtSvg, which we do not depend on.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
@@ -43,6 +48,37 @@ void paintLed(QPainter& p)
     p.drawRoundedRect(QRectF(21, 13, 5, 21), 2.5, 2.5);
 }
 
+void appendLittleEndian(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// An icon file whose images are PNG data, as Windows reads them since Vista: a header, one
+// directory entry per size, then the PNG files one after the other.
+QByteArray icoFile(const QList<QPair<int, QByteArray>>& pngs)
+{
+    QByteArray out;
+    appendLittleEndian(out, 0, 2);
+    appendLittleEndian(out, 1, 2); // an icon, not a cursor
+    appendLittleEndian(out, quint32(pngs.size()), 2);
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (const auto& [size, png] : pngs) {
+        appendLittleEndian(out, size >= 256 ? 0 : quint32(size), 1); // 0 stands for 256
+        appendLittleEndian(out, size >= 256 ? 0 : quint32(size), 1);
+        appendLittleEndian(out, 0, 1); // no palette
+        appendLittleEndian(out, 0, 1);
+        appendLittleEndian(out, 1, 2); // planes
+        appendLittleEndian(out, 32, 2); // bits a pixel
+        appendLittleEndian(out, quint32(png.size()), 4);
+        appendLittleEndian(out, offset, 4);
+        offset += quint32(png.size());
+    }
+    for (const auto& entry : pngs)
+        out.append(entry.second);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -52,6 +88,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString outputDir = QString::fromLocal8Bit(argv[1]);
+    QList<QPair<int, QByteArray>> icoImages;
     for (int i = 2; i < argc; ++i) {
         bool ok = false;
         const int size = QString::fromLocal8Bit(argv[i]).toInt(&ok);
@@ -66,11 +103,25 @@ int main(int argc, char* argv[])
         painter.scale(size / 64.0, size / 64.0);
         paintLed(painter);
         painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
         const QString fileName = QStringLiteral("%1/%2.png").arg(outputDir).arg(size);
-        if (!image.save(fileName, "PNG")) {
+        QFile file(fileName);
+        if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
             std::fprintf(stderr, "zarnovicon: cannot write %s\n", qPrintable(fileName));
             return 1;
         }
+        if (size <= 256)
+            icoImages.append({ size, png });
+    }
+    const QString icoName = outputDir + QStringLiteral("/zarnov.ico");
+    QFile ico(icoName);
+    const QByteArray icoData = icoFile(icoImages);
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(icoData) != icoData.size()) {
+        std::fprintf(stderr, "zarnovicon: cannot write %s\n", qPrintable(icoName));
+        return 1;
     }
     return 0;
 }

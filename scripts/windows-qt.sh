@@ -1,0 +1,152 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Builds Qt's qtbase for 64-bit Windows once, from Debian's own qt6-base source, with MinGW-w64,
+# into the user's cache folder, and prints the folder it is installed in. A second run finds it
+# there and only prints it. The cache is keyed by the Qt version, the configure flags and the
+# toolchain file; only the install is kept, the source and the build tree are removed.
+# Usage: windows-qt.sh TOOLCHAIN-FILE
+# ZARNOV_JOBS sets the number of compile jobs (default: the cores, as far as memory allows).
+set -eu
+
+toolchain=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+version=6.4.2
+
+# Only what Zarnov and its tests use: Core, Gui, Widgets, Test and the Windows platform plugin.
+# Debian's +dfsg source lacks the tablet headers the platform plugin would take (wintab), SQLite
+# and IAccessible2; zlib, libpng, libjpeg, PCRE2, HarfBuzz and FreeType are built from the copies
+# Qt carries, so that nothing else for Windows needs to be found.
+flags="-release -nomake examples -nomake tests -no-opengl -qt-zlib -qt-libpng -qt-libjpeg"
+flags="$flags -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion -no-dbus -no-openssl"
+flags="$flags -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport"
+flags="$flags -no-feature-concurrent -no-feature-zstd -no-feature-tabletevent"
+
+say() { echo "windows-qt: $*" >&2; }
+fail() {
+    say "$*"
+    exit 1
+}
+
+key=$(printf '%s\n%s\n' "$flags" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/zarnov"
+prefix="$cache/qt-$version-windows-x86_64-$key"
+if [ -f "$prefix/zarnov-qt-complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+# One build at a time; a second run waits and then finds the first one's install.
+exec 9>"$cache/qt-$version-$key.lock"
+flock 9
+if [ -f "$prefix/zarnov-qt-complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$(mktemp -d "$cache/qt-build.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
+rm -rf "$prefix"
+
+# The source comes from the Debian mirror the machine's apt already uses, through a source list of
+# our own for this one call: the machine's apt configuration stays as it is.
+. /etc/os-release
+codename=${VERSION_CODENAME:?}
+mirror_line() {
+    # One-line sources: "deb [options] URI SUITE COMPONENT...".
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$list" ] || continue
+        awk -v suite="$codename" '
+            $1 == "deb" {
+                options = ""; i = 2
+                if ($2 ~ /^\[/) { while ($i !~ /\]$/) { options = options " " $i; i++ }
+                    options = options " " $i; i++ }
+                if ($(i + 1) != suite) next
+                for (c = i + 2; c <= NF; c++) if ($c == "main") {
+                    print "deb-src" options " " $i " " suite " main"; exit }
+            }' "$list"
+    done
+    # deb822 sources: stanzas of "Types:", "URIs:", "Suites:", "Components:", "Signed-By:".
+    for list in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$list" ] || continue
+        awk -v suite="$codename" '
+            function flush() {
+                if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") \
+                    && (" " components " ") ~ / main / && uris != "") {
+                    split(uris, uri, " ")
+                    print "deb-src" (signed != "" ? " [signed-by=" signed "]" : "") " " uri[1] \
+                        " " suite " main"
+                    found = 1
+                }
+                types = suites = components = uris = signed = ""
+            }
+            /^[ \t]*$/ { if (!found) flush(); next }
+            /^#/ { next }
+            tolower($1) == "types:" { $1 = ""; types = $0 }
+            tolower($1) == "uris:" { $1 = ""; uris = $0 }
+            tolower($1) == "suites:" { $1 = ""; suites = $0 }
+            tolower($1) == "components:" { $1 = ""; components = $0 }
+            tolower($1) == "signed-by:" { signed = $2 }
+            END { if (!found) flush() }' "$list"
+    done
+}
+line=$(mirror_line | head -n 1)
+[ -n "$line" ] || fail "no apt source for $codename main found in /etc/apt: cannot fetch qt6-base's source"
+say "fetching Debian's qt6-base source from the mirror apt uses"
+printf '%s\n' "$line" >"$work/sources.list"
+mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/download"
+apt_private() {
+    apt-get -q -o Dir::Etc::sourcelist="$work/sources.list" -o Dir::Etc::sourceparts=- \
+        -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" \
+        -o APT::Sandbox::User="$(id -un)" -o Debug::NoLocking=1 "$@"
+}
+apt_private update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get update failed"; }
+(cd "$work/download" && apt_private source --download-only qt6-base) \
+    >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get source qt6-base failed"; }
+dsc=$(ls "$work"/download/qt6-base_"$version"*.dsc 2>/dev/null | head -n 1)
+[ -n "$dsc" ] || fail "the mirror has no qt6-base $version source"
+# Debian's patches are applied as the package build applies them.
+dpkg-source --no-check -x "$dsc" "$work/src" >"$work/dpkg-source.log" 2>&1 \
+    || { cat "$work/dpkg-source.log" >&2; fail "dpkg-source could not unpack $dsc"; }
+rm -rf "$work/download"
+
+# Each compile job takes up to about 0.9 GB; more jobs than memory allows would swap or be killed.
+jobs=${ZARNOV_JOBS:-}
+if [ -z "$jobs" ]; then
+    jobs=$(nproc)
+    memory_jobs=$(awk '/^MemAvailable:/ { print int($2 / 900000) }' /proc/meminfo)
+    if [ "${memory_jobs:-0}" -ge 1 ] && [ "$memory_jobs" -lt "$jobs" ]; then
+        jobs=$memory_jobs
+    fi
+fi
+
+now() { date +%s; }
+say "configuring Qt $version for Windows"
+started=$(now)
+mkdir -p "$work/build"
+# shellcheck disable=SC2086
+(cd "$work/build" && "$work/src/configure" -prefix "$prefix" -qt-host-path /usr $flags -- \
+    -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain") >"$work/configure.log" 2>&1 \
+    || { tail -n 60 "$work/configure.log" >&2; fail "Qt's configure failed"; }
+configured=$(now)
+say "building Qt $version for Windows with $jobs jobs (about 45 minutes of one core's time)"
+ninja -C "$work/build" -j "$jobs" >"$work/build.log" 2>&1 \
+    || { tail -n 60 "$work/build.log" >&2; fail "building Qt failed"; }
+built=$(now)
+ninja -C "$work/build" install >"$work/install.log" 2>&1 \
+    || { tail -n 30 "$work/install.log" >&2; fail "installing Qt failed"; }
+installed=$(now)
+
+# Ninja's log holds each job's start and end in milliseconds: their sum is the work a machine
+# with fewer cores spreads over them.
+job_seconds=$(awk '!/^#/ { sum += $2 - $1 } END { printf "%d", sum / 1000 }' "$work/build/.ninja_log")
+{
+    echo "Qt $version for Windows, built $(date -u +%Y-%m-%dT%H:%M:%SZ) with $jobs jobs on $(nproc) cores"
+    echo "configure: $((configured - started)) s"
+    echo "build: $((built - configured)) s wall, $job_seconds s of job time"
+    echo "install: $((installed - built)) s"
+    echo "flags: $flags"
+} >"$prefix/zarnov-qt-build.txt"
+sed 's/^/windows-qt: /' "$prefix/zarnov-qt-build.txt" >&2
+touch "$prefix/zarnov-qt-complete"
+echo "$prefix"
