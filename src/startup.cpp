@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "app/applicationstyle.h"
 #include "app/datafiles.h"
 #include "app/designscale.h"
 #include "app/desktopidentity.h"
 #include "app/messages.h"
-#include "app/applicationstyle.h"
 #include "app/platform.h"
 #include "app/screenfit.h"
 #include "circuit/rgbled.h"
