@@ -2,10 +2,13 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,19 +37,55 @@ std::unique_ptr<QTranslator> loaded(const QString& fileName, const QString& fold
     return translator;
 }
 
+// The language's own name for itself, as its speakers find it in a list of languages: the name
+// from the locale data, begun with a capital in its own language's way, and the country for a
+// translation made for one; a few names of the locale data do not read right for the translation
+// and are given here.
+QString nativeName(const QString& code)
+{
+    static const std::pair<const char*, const char*> fixed[] = {
+        { "en", "English" }, // not "American English"
+        { "es", "Español" }, // for every Spanish reader, not "español de España"
+        { "zh_CN", "中文（简体）" }, // its script, not its country
+    };
+    for (const auto& [known, name] : fixed) {
+        if (code == QLatin1String(known))
+            return QString::fromUtf8(name);
+    }
+    const QLocale locale(code);
+    // A language the locale data does not know is named by its code.
+    if (locale.language() == QLocale::C || locale.nativeLanguageName().isEmpty())
+        return code;
+    QString name = locale.nativeLanguageName();
+    name = locale.toUpper(name.left(1)) + name.mid(1);
+    if (code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
+    return name;
+}
+
 } // namespace
 
 const QList<Language>& programLanguages()
 {
-    static const QList<Language> languages = {
-        { "en", "English" },
-        { "de", "Deutsch" },
-        { "fr", "Français" },
-        { "es", "Español" },
-        { "pt_BR", "Português (Brasil)" },
-        { "zh_CN", "中文（简体）" },
-        { "ar", "العربية" },
-    };
+    // Built once from the catalogues built into the program, so that a language comes with its
+    // translation file alone. The texts the entries point to live as long as the list.
+    static QList<QByteArray> texts;
+    static const QList<Language> languages = [] {
+        const QStringList files
+            = QDir(QStringLiteral(":/i18n"))
+                  .entryList({ QStringLiteral("zarnov_*.qm") }, QDir::Files, QDir::Name);
+        QStringList codes { QStringLiteral("en") };
+        for (const QString& file : files)
+            codes.append(file.mid(7, file.size() - 10));
+        for (const QString& code : std::as_const(codes)) {
+            texts.append(code.toLatin1());
+            texts.append(nativeName(code).toUtf8());
+        }
+        QList<Language> list;
+        for (qsizetype i = 0; i < texts.size(); i += 2)
+            list.append(Language { texts.at(i).constData(), texts.at(i + 1).constData() });
+        return list;
+    }();
     return languages;
 }
 
