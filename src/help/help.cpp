@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,12 @@ void TfHelp::retranslate()
     btClose->setText(tr("Close"));
     placeCloseButton();
     Memo1->setAccessibleName(tr("Help text"));
+    // Right to left every line is a right-to-left paragraph, also one that begins with a Latin
+    // word or a number, and so it starts at the right edge.
+    QTextOption option = Memo1->document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    Memo1->document()->setDefaultTextOption(option);
 }
 
 void TfHelp::placeCloseButton()
