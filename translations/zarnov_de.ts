@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>deep pink</source>
-        <translation>Dunkelpink</translation>
+        <translation>Tiefrosa</translation>
     </message>
     <message>
         <source>violet</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>teal</source>
-        <translation>Blaugrün</translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll gefüllt</translation>
+        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll ausgefüllt</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
