@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>gold</source>
-        <translation>doré</translation>
+        <translation>or</translation>
     </message>
     <message>
         <source>yellow</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>silver</source>
-        <translation>argenté</translation>
+        <translation>argent</translation>
     </message>
     <message>
         <source>dark gray</source>
@@ -168,7 +168,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une image JPEG lisible&#xa0;: %2</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une image JPEG lisible&#x202f;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation>il annonce %1 x %2 pixels, plus que %3 x %3</translation>
+        <translation>il annonce %1 x %2 pixels, plus de %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#xa0;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
-        <translation>elle est enregistrée en %1 passes, plus que %2</translation>
+        <translation>il est enregistré en %1 passes, plus de %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#xa0;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
-        <translation>Le fichier « %1 » contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte : ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation>rouge %1, vert %2, bleu %3&#xa0;: %4</translation>
+        <translation>rouge %1, vert %2, bleu %3&#x202f;: %4</translation>
     </message>
 </context>
 <context>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Looked in: %1</source>
-        <translation>Cherché dans&#xa0;: %1</translation>
+        <translation>Cherché dans&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Electronics:</source>
-        <translation>Électronique&#xa0;:</translation>
+        <translation>Électronique&#x202f;:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>Version 1.0, un simulateur pour la classe&#xa0;: le mélange des couleurs avec une LED RVB.</translation>
+        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED RVB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique&#xa0;: Quorvel simple.</translation>
+        <translation>Simulation électronique&#x202f;: Quorvel simple.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -494,27 +494,27 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anode commune&#xa0;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune&#x202f;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune&#xa0;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune&#x202f;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
-        <translation>Décimal&#xa0;: valeurs en décimal à partir du prochain changement</translation>
+        <translation>Décimal&#x202f;: valeurs en décimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadécimal&#xa0;: valeurs en hexadécimal à partir du prochain changement</translation>
+        <translation>Hexadécimal&#x202f;: valeurs en hexadécimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Luminosité de la LED désactivée&#xa0;: LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED désactivée&#x202f;: LED pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée&#xa0;: couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED activée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -532,7 +532,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 menu</source>
@@ -551,7 +551,7 @@
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation>Utilisation&#xa0;: zarnov (sans option&#xa0;; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
+        <translation>Utilisation&#x202f;: zarnov (sans option&#x202f;; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»</translation>
+        <translation>zarnov&#x202f;: impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» ne peut pas démarrer</translation>
+        <translation>zarnov&#x202f;: impossible de se connecter à l’affichage&#x202f;: la plateforme Qt «&#xa0;%1&#xa0;» ne peut pas démarrer</translation>
     </message>
 </context>
 </TS>
