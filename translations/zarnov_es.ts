@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Brillo del LED desactivado: LED sólido desde el próximo cambio</translation>
+        <translation>Brillo del LED desactivado: LED relleno desde el próximo cambio</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
