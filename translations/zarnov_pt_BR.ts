@@ -168,7 +168,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Não foi possível abrir o arquivo &quot;%1&quot;: %2</translation>
+        <translation>Não foi possível abrir o arquivo “%1”: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Não foi possível ler o arquivo &quot;%1&quot;: %2</translation>
+        <translation>Não foi possível ler o arquivo “%1”: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>O arquivo &quot;%1&quot; não é uma imagem JPEG legível: %2</translation>
+        <translation>O arquivo “%1” não é uma imagem JPEG legível: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
-        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para uma imagem</translation>
+        <translation>O arquivo “%1” é maior que o limite de %2 para uma imagem</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
-        <translation>O arquivo &quot;%1&quot; é maior que o limite de %2 para um arquivo de texto</translation>
+        <translation>O arquivo “%1” é maior que o limite de %2 para um arquivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
-        <translation>O arquivo &quot;%1&quot; tem mais linhas que o limite de %2 para um arquivo de texto</translation>
+        <translation>O arquivo “%1” tem mais linhas que o limite de %2 para um arquivo de texto</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>O arquivo &quot;%1&quot; tem uma linha mais longa que o limite de %2 caracteres para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem uma linha mais longa que o limite de %2 caracteres para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
-        <translation>O arquivo &quot;%1&quot; tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
-        <translation>O arquivo &quot;%1&quot; tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Switch S</source>
-        <translation>Interruptor S</translation>
+        <translation>Chave S</translation>
     </message>
     <message>
         <source>RGB LED</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>closed</source>
-        <translation>fechado</translation>
+        <translation>fechada</translation>
     </message>
     <message>
         <source>open</source>
-        <translation>aberto</translation>
+        <translation>aberta</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
-        <translation>Sobre o &quot;Zarnov&quot;</translation>
+        <translation>Sobre o “Zarnov”</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Brilho do LED desativado: LED sólido a partir da próxima mudança</translation>
+        <translation>Brilho do LED desativado: LED preenchido a partir da próxima mudança</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov: não foi possível conectar à tela &quot;%1&quot;</translation>
+        <translation>zarnov: não foi possível conectar à tela “%1”</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt &quot;%1&quot; não pode iniciar</translation>
+        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt “%1” não pode iniciar</translation>
     </message>
 </context>
 </TS>
