@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复初始，三极管为 NPN 8050，所有电位器设为 0</translation>
+        <translation>共阴极：电源轨恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度：从下一次改变起暗色以阴影线显示</translation>
+        <translation>已启用 LED 亮度：从下一次改变起暗色以斜线填充显示</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation>zarnov 需要图形显示（X11 或 Wayland）才能显示窗口。</translation>
+        <translation>zarnov 需要图形显示环境（X11 或 Wayland）才能显示窗口。</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov：无法连接到显示“%1”</translation>
+        <translation>zarnov：无法连接到显示器“%1”</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov：无法连接到显示：Qt 平台“%1”无法启动</translation>
+        <translation>zarnov：无法连接到显示器：Qt 平台“%1”无法启动</translation>
     </message>
 </context>
 </TS>
