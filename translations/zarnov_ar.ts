@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام RGB LED بمصعد مشترك أو بمهبط مشترك.</translation>
+        <translation>محاكاة بسيطة لدائرة مزج الألوان باستخدام RGB LED بمصعد مشترك أو بمهبط مشترك.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
@@ -401,15 +401,15 @@
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation>P1 (أحمر)</translation>
+        <translation>‏P1 (أحمر)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation>P2 (أخضر)</translation>
+        <translation>‏P2 (أخضر)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation>P3 (أزرق)</translation>
+        <translation>‏P3 (أزرق)</translation>
     </message>
     <message>
         <source>P1 position</source>
@@ -453,11 +453,11 @@
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation>RGB LED بمصعد مشترك</translation>
+        <translation>‏RGB LED بمصعد مشترك</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation>RGB LED بمهبط مشترك</translation>
+        <translation>‏RGB LED بمهبط مشترك</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
@@ -510,11 +510,11 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED معطّل: الـLED ممتلئ ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>سطوع الـLED مفعّل: الألوان الخافتة مخطّطة ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED مفعّل: الألوان الخافتة مظلّلة ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>P%1 to %2</source>
-        <translation>P%1 على %2</translation>
+        <translation>‏P%1 على %2</translation>
     </message>
     <message>
         <source>no pot moved</source>
@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov: تعذّر الاتصال بالعرض «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض «%1»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov: تعذّر الاتصال بالعرض: لا يمكن تشغيل منصة Qt «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «%1»</translation>
     </message>
 </context>
 </TS>
