@@ -185,6 +185,9 @@ QSet<QString> TestHelpTexts::programTexts()
         { w.mOptionsLedAnode, w.mOptionsLedCathode, w.mOptionsRGBHex, w.mOptionsRGBDec,
             w.mOptionsNoBrightness, w.mOptionsNoBrightness, w.mSimulationCopyPicture })
         command(option);
+    // The pot that has the focus says its position, and L the whole circuit.
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    announcer->flush();
     QTest::keyClick(&w, Qt::Key_L);
     announcer->flush();
     disconnect(announcer, nullptr, this, nullptr);
@@ -265,6 +268,30 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     };
     if (writes(QChar(0x2019)) && !writes(QLatin1Char('\'')) && help.contains(QLatin1Char('\'')))
         faults.append(QStringLiteral("writes ' where the program writes \u2019"));
+
+    // The space before a colon, a semicolon, an exclamation or a question mark is one the
+    // program puts there: none, an ordinary one, or the no-break ones of French.
+    const auto spaceBefore = [](const QString& t, qsizetype at) {
+        const QChar c = at > 0 ? t.at(at - 1) : QChar();
+        return c == u' ' || c == u'\u00a0' || c == u'\u202f' ? c : QChar();
+    };
+    for (const QChar mark : { u':', u';', u'!', u'?' }) {
+        QSet<QChar> programSpaces;
+        for (const QString& t : program) {
+            for (qsizetype at = t.indexOf(mark); at >= 0; at = t.indexOf(mark, at + 1))
+                programSpaces.insert(spaceBefore(t, at));
+        }
+        if (programSpaces.isEmpty())
+            continue;
+        for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
+            if (!programSpaces.contains(spaceBefore(text, at))) {
+                faults.append(
+                    QStringLiteral("a space before %1 the program does not write: ").arg(mark)
+                    + around(text, at, 1));
+                break;
+            }
+        }
+    }
 
     // Every quoted text is the program's.
     for (qsizetype at = text.indexOf(opening); at >= 0; at = text.indexOf(opening, at + 1)) {
