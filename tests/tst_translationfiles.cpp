@@ -78,7 +78,8 @@ void TestTranslationFiles::everyTextFinished()
     lupdate.start(QStringLiteral(ZARNOV_LUPDATE),
         { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
             QStringLiteral("-I"), QStringLiteral(ZARNOV_SOURCE_DIR),
-            QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral("-ts"), copy });
+            QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral(ZARNOV_PACKAGING_TEXTS),
+            QStringLiteral("-ts"), copy });
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);
 

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>تعلّم كيف تمزج الترانزستورات لون RGB LED</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>يعرض Zarnov المخطط الكهربائي لدائرة مزج الألوان: ثلاث مراحل ترانزستورية، تُضبط كل منها ببوتنشيومتر، تقود الأجزاء الحمراء والخضراء والزرقاء من RGB LED واحد.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري وأسماء الألوان المعروفة.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>تأتي الدائرة بشكلين: LED بمهبط مشترك مع ترانزستورات NPN، وLED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
@@ -241,6 +264,29 @@
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>دائرة مزج الألوان</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>تعلّم كيف تمزج ثلاث مراحل ترانزستورية لون RGB LED</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>إلكترونيات;ترانزستور;RGB;LED;لون;ألوان;دائرة;</translation>
     </message>
 </context>
 <context>

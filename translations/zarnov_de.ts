@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>Lernen, wie Transistoren die Farbe einer RGB-LED mischen</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnov zeigt den Schaltplan einer Farbmischschaltung: Drei Transistorstufen, jede mit einem Potentiometer eingestellt, steuern den roten, grünen und blauen Teil einer RGB-LED.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt, mit den Rot-, Grün- und Blaustufen dezimal oder hexadezimal und den Namen bekannter Farben.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Die Schaltung gibt es in zwei Formen: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Nichts wird gespeichert und nichts wird irgendwohin gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
@@ -241,6 +264,29 @@
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>Die Datei „%1“ enthält einen Buchstaben mit mehr als den für eine Textdatei erlaubten %2 Zusatzzeichen: Zeile %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>Farbmischschaltung</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>Lernen, wie drei Transistorstufen die Farbe einer RGB-LED mischen</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>Elektronik;Transistor;RGB;LED;Farbe;Farbmischung;Schaltung;Schaltplan;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>Comprendre comment des transistors mélangent la couleur d’une LED RVB</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnov montre le schéma d’un circuit de mélange des couleurs&#x202f;: trois étages à transistor, réglés chacun par un potentiomètre, commandent le rouge, le vert et le bleu d’une seule LED RVB.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur mélangée, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs connues.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré et rien n’est envoyé nulle part.</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
@@ -241,6 +264,29 @@
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>Circuit de mélange des couleurs</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>Comprendre comment trois étages à transistor mélangent la couleur d’une LED RVB</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>électronique;transistor;RVB;RGB;LED;couleur;circuit;schéma;</translation>
     </message>
 </context>
 <context>
