@@ -67,11 +67,14 @@ void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const Q
         if (display.isEmpty())
             display = qEnvironmentVariable("WAYLAND_DISPLAY");
         const QByteArray line = platform.isEmpty()
+            //: A line on the terminal when the display cannot be reached: %1 is the display's
+            //: name (":0"). Keep "zarnov" as it is: it is the command's name.
             ? QString::fromUtf8(sayBeforeStart(QT_TRANSLATE_NOOP(
                                     "main", "zarnov: cannot connect to the display \"%1\"")))
                   .arg(display)
                   .toUtf8()
             : QString::fromUtf8(
+                //: The same when a Qt platform was asked for: %1 is its name ("xcb", "wayland").
                 sayBeforeStart(QT_TRANSLATE_NOOP("main",
                     "zarnov: cannot connect to the display: the Qt platform \"%1\" cannot start")))
                   .arg(platform)
@@ -106,6 +109,8 @@ int main(int argc, char* argv[])
     // everything else on the command line is ignored.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
+            //: The answer to "zarnov --help" on the terminal, one line; the file names and
+            //: "zarnov" stay as they are.
             std::puts(sayBeforeStart(
                 QT_TRANSLATE_NOOP("main",
                     "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
@@ -122,6 +127,7 @@ int main(int argc, char* argv[])
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        //: A line on the terminal when zarnov is started where there is no display at all.
         std::fputs(sayBeforeStart(
                        QT_TRANSLATE_NOOP("main",
                            "zarnov needs a graphical display (X11 or Wayland) to show its window."))

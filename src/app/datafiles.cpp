@@ -48,9 +48,12 @@ QString& dataFolder()
 
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
 {
+    //: An error box's text: %1 is the file's name, %2 why, in the system's words or in one
+    //: of this context's reasons, in lower case after the colon ("is a directory").
     fail(fileName, DataFiles::tr("Unable to open file \"%1\": %2").arg(fileName, reason));
 }
 
+//: A size limit in the error boxes: %1 is a whole number of mebibytes.
 QString mebibytes(qint64 bytes) { return DataFiles::tr("%1 MiB").arg(bytes / (1024 * 1024)); }
 
 class Descriptor {
@@ -80,6 +83,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* to
         // send a teacher looking for a missing device.
         const int error = errno;
         cannotOpen(fileName,
+            //: Why a file cannot be opened: a device, a pipe or a socket has its name.
             error == ENXIO ? DataFiles::tr("is not a regular file") : qt_error_string(error));
     }
     const Descriptor file(fd);
@@ -89,6 +93,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* to
         cannotOpen(fileName, reason);
     }
     if (S_ISDIR(status.st_mode))
+        //: Why a file cannot be opened: a folder has its name.
         cannotOpen(fileName, DataFiles::tr("is a directory"));
     // Devices, pipes and the like can be endless or never answer.
     if (!S_ISREG(status.st_mode))
@@ -110,6 +115,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* to
             continue;
         if (n < 0) {
             const QString reason = qt_error_string(errno);
+            //: Reading stopped half-way: %1 is the file's name, %2 why, in the system's words.
             fail(fileName, DataFiles::tr("Unable to read file \"%1\": %2").arg(fileName, reason));
         }
         if (n == 0)
@@ -127,6 +133,7 @@ QByteArray readRegularFile(const QString& fileName, qint64 limit, const char* to
 [[noreturn]] void notAPicture(const QString& fileName, const QString& why)
 {
     fail(fileName,
+        //: %1 is a picture's file name ("power_supply.jpg"), %2 one of the reasons below.
         DataFiles::tr("File \"%1\" is not a readable JPEG picture: %2").arg(fileName, why));
 }
 
@@ -192,10 +199,13 @@ JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 QImage loadPicture(const QString& fileName, const QSize& size)
 {
     const QByteArray data = readRegularFile(fileName, MaxPictureFileBytes,
+        //: An error box's text: %1 is the file's name, %2 the limit with its unit ("16 MiB").
         QT_TRANSLATE_NOOP("DataFiles", "File \"%1\" is larger than the limit of %2 for a picture"));
     if (data.isEmpty())
+        //: Why a picture is not readable, after "… is not a readable JPEG picture:".
         notAPicture(fileName, DataFiles::tr("the file is empty"));
     if (!data.startsWith("\xFF\xD8\xFF"))
+        //: Why a picture is not readable: "it" is the file.
         notAPicture(fileName, DataFiles::tr("it does not hold JPEG data"));
 
     QBuffer buffer;
@@ -206,9 +216,11 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     // The header alone: its declared size decides whether decoding is affordable.
     const QSize declared = reader.size();
     if (!declared.isValid())
+        //: Why a picture is not readable: its JPEG data makes no picture.
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
         notAPicture(fileName,
+            //: %1 and %2 are the width and height a picture declares, %3 the largest allowed.
             DataFiles::tr("it declares %1 x %2 pixels, more than %3 x %3")
                 .arg(declared.width())
                 .arg(declared.height())
@@ -220,12 +232,14 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     case JpegStructure::Complete:
         break;
     case JpegStructure::Truncated:
+        //: Why a picture is not readable: the file ends before the picture does.
         notAPicture(fileName, DataFiles::tr("the data is truncated"));
     case JpegStructure::Malformed:
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     }
     if (scans > MaxPictureScans) {
         notAPicture(fileName,
+            //: A progressive JPEG is stored in passes ("scans"): %1 of them, %2 the most allowed.
             QCoreApplication::translate("DataFiles", "it is stored in %1 scans, more than %2")
                 .arg(scans)
                 .arg(MaxPictureScans));
@@ -243,6 +257,7 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     if (image.isNull())
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     if (damaged)
+        //: Why a picture is not readable: the decoder found errors in it.
         notAPicture(fileName, DataFiles::tr("the data is damaged"));
     return image;
 }
@@ -391,6 +406,7 @@ QStringList splitLines(QStringView text)
 QStringList loadTextLines(const QString& fileName)
 {
     const QString text = decodeText(readRegularFile(fileName, MaxTextFileBytes,
+        //: An error box's text for a help file: %1 is its name, %2 the limit with its unit.
         QT_TRANSLATE_NOOP(
             "DataFiles", "File \"%1\" is larger than the limit of %2 for a text file")));
     QStringList lines;
@@ -399,11 +415,13 @@ QStringList loadTextLines(const QString& fileName)
         break;
     case LineLimit::TooManyLines:
         fail(fileName,
+            //: %1 is the file's name, %2 the most lines allowed.
             DataFiles::tr("File \"%1\" has more than the limit of %2 lines for a text file")
                 .arg(fileName)
                 .arg(MaxTextLines));
     case LineLimit::LineTooLong:
         fail(fileName,
+            //: %1 is the file's name, %2 the most characters of a line, %3 a longer line's number.
             DataFiles::tr("File \"%1\" has a line longer than the limit of %2 characters for a "
                           "text file: line %3")
                 .arg(fileName)
@@ -411,6 +429,7 @@ QStringList loadTextLines(const QString& fileName)
                 .arg(lines.size() + 1));
     case LineLimit::CharacterTooLong:
         fail(fileName,
+            //: %1 is the file's name, %2 the most code points of a character, %3 a line number.
             QCoreApplication::translate("DataFiles",
                 "File \"%1\" has a character of more than the limit of %2 parts (a letter with "
                 "its combining marks, or joined emoji) for a text file: line %3")
@@ -419,6 +438,7 @@ QStringList loadTextLines(const QString& fileName)
                 .arg(lines.size() + 1));
     case LineLimit::TooManyMarks:
         fail(fileName,
+            //: %1 is the file's name, %2 the most accents of one letter, %3 a line number.
             DataFiles::tr("File \"%1\" has a letter with more than the limit of %2 combining marks "
                           "for a text file: line %3")
                 .arg(fileName)

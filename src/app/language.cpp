@@ -26,6 +26,8 @@ Installed& installed()
 
 // The translation's own layout direction: Qt reads this one string to decide whether the program
 // runs right to left.
+//: Not words: "LTR" for a language written left to right, "RTL" for one written right to left
+//: (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.
 [[maybe_unused]] const char* const layoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
