@@ -95,6 +95,7 @@ private slots:
 
     void desktopLanguage_data();
     void desktopLanguage();
+    void caseChangesUnderATurkishLocale();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void captionsFitInEveryLanguage_data();
@@ -143,6 +144,9 @@ void TestTranslations::desktopLanguage_data()
     row("Arabic before German", { QStringLiteral("ar"), QStringLiteral("de") }, "ar");
     row("unknown, then French", { QStringLiteral("xx-YY"), QStringLiteral("fr-CA") }, "fr");
     row("English before German", { QStringLiteral("en-GB"), QStringLiteral("de") }, "en");
+    // Tags in capitals; under a Turkish locale a lower-case "I" must still be "i", not "ı".
+    row("Italian in capitals", { QStringLiteral("IT-IT") }, "it");
+    row("Turkish", { QStringLiteral("tr-TR") }, "tr");
     row("C locale", { QStringLiteral("C") }, "en");
     row("nothing", {}, "en");
 }
@@ -152,6 +156,23 @@ void TestTranslations::desktopLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, expected);
     QCOMPARE(languageFor(uiLanguages), expected);
+}
+
+void TestTranslations::caseChangesUnderATurkishLocale()
+{
+    // Where "I" lowers to "ı" and "i" raises to "İ", a case change in the locale's way would
+    // lose Italian and name it "İtaliano".
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QCOMPARE(QLocale().toLower(QStringLiteral("IT")), QStringLiteral("\u0131t"));
+    QCOMPARE(languageFor({ QStringLiteral("IT-IT") }), QStringLiteral("it"));
+    QCOMPARE(languageFor({ QStringLiteral("TR") }), QStringLiteral("tr"));
+    QStringList names;
+    for (const Language& language : programLanguages())
+        names.append(QString::fromUtf8(language.nativeName));
+    QLocale::setDefault(previous);
+    QVERIFY2(names.contains(QStringLiteral("Italiano")), qPrintable(names.join(u' ')));
+    QVERIFY2(names.contains(QStringLiteral("T\u00fcrk\u00e7e")), qPrintable(names.join(u' ')));
 }
 
 QList<QPair<QString, QString>> TestTranslations::shownTexts() const
