@@ -148,6 +148,8 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
         QStringLiteral("    mOptionsLanguage_pl \"Polski\" [ ]"),
         QStringLiteral("    mOptionsLanguage_pt_BR \"Portugu\u00eas (Brasil)\" [ ]"),
         QStringLiteral("    mOptionsLanguage_tr \"T\u00fcrk\u00e7e\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_uk "
+                       "\"\u0423\u043a\u0440\u0430\u0457\u043d\u0441\u044c\u043a\u0430\" [ ]"),
         QStringLiteral("    mOptionsLanguage_zh_CN \"\u4e2d\u6587\uff08\u7b80\u4f53\uff09\" [ ]"),
         QStringLiteral("   \"\""),
         QStringLiteral("  mOptionsZoomIn \"Zoom in\""),
