@@ -144,6 +144,7 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
         QStringLiteral("    mOptionsLanguage_es \"Espa\u00f1ol\" [ ]"),
         QStringLiteral("    mOptionsLanguage_fr \"Fran\u00e7ais\" [ ]"),
         QStringLiteral("    mOptionsLanguage_it \"Italiano\" [ ]"),
+        QStringLiteral("    mOptionsLanguage_ja \"\u65e5\u672c\u8a9e\" [ ]"),
         QStringLiteral("    mOptionsLanguage_nl \"Nederlands\" [ ]"),
         QStringLiteral("    mOptionsLanguage_pl \"Polski\" [ ]"),
         QStringLiteral("    mOptionsLanguage_pt_BR \"Portugu\u00eas (Brasil)\" [ ]"),
