@@ -110,8 +110,9 @@ else()
 endif()
 
 # Qt's own texts (the buttons of a box) in the program's languages, and the fonts that draw its
-# Arabic and Chinese letters; the program runs without them, in English or with boxes in place of
-# letters.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei")
+# Arabic, Chinese and Japanese letters (Japanese in the letterforms Japanese readers learn); the
+# program runs without them, in English or with boxes in place of letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei, fonts-vlgothic")
 
 include(CPack)

@@ -137,6 +137,14 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The desktop's fonts choose among the faces that draw a script by the locale's language:
+    // Chinese and Japanese share their characters but draw many of them differently. Started in
+    // a language the locale does not name (LANGUAGE=ja on an English desktop), the faces are
+    // chosen for the program's language, as on a desktop of that language.
+    const QString language = languageFor(QLocale::system().uiLanguages());
+    if (qEnvironmentVariableIsEmpty("FC_LANG"))
+        qputenv("FC_LANG", QString(language).replace(u'_', u'-').toLower().toLatin1());
+
     // Qt takes its own options (-reverse, -style, -platform...) from the arguments it is given.
     // It gets the program name alone, so that nothing typed after it changes the program.
     char fallbackName[] = "zarnov";
@@ -148,7 +156,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
     // The desktop's language, installed before the windows so that they are made in it.
-    setLanguage(languageFor(QLocale::system().uiLanguages()));
+    setLanguage(language);
     const ZarnovWindows windows = startZarnov();
     if (terminationRequested())
         return 0;
