@@ -2,9 +2,9 @@
 #include "language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
@@ -38,6 +38,17 @@ std::unique_ptr<QTranslator> loaded(const QString& fileName, const QString& fold
         return nullptr;
     return translator;
 }
+
+// The names in the folder of the catalogues built into the program, read from the resource
+// itself: a directory listing would make file information for each, at several times the cost.
+class CatalogueFolder : public QResource {
+public:
+    CatalogueFolder()
+        : QResource(QStringLiteral(":/i18n"))
+    {
+    }
+    QStringList names() const { return children(); }
+};
 
 // The language's own name for itself, as its speakers find it in a list of languages: the name
 // from the locale data, begun with a capital in its own language's way, and the country for a
@@ -73,11 +84,14 @@ const QList<Language>& programLanguages()
     // translation file alone. The texts the entries point to live as long as the list.
     static QList<QByteArray> texts;
     static const QList<Language> languages = [] {
-        const QStringList files
-            = QDir(QStringLiteral(":/i18n"))
-                  .entryList({ QStringLiteral("zarnov_*.qm") }, QDir::Files, QDir::Name);
+        QStringList files;
+        for (const QString& file : CatalogueFolder().names()) {
+            if (file.startsWith(QLatin1String("zarnov_")) && file.endsWith(QLatin1String(".qm")))
+                files.append(file);
+        }
+        files.sort();
         QStringList codes { QStringLiteral("en") };
-        for (const QString& file : files)
+        for (const QString& file : std::as_const(files))
             codes.append(file.mid(7, file.size() - 10));
         for (const QString& code : std::as_const(codes)) {
             texts.append(code.toLatin1());
