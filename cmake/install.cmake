@@ -2,8 +2,6 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-set(ZARNOV_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
-
 install(TARGETS zarnov RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${ZARNOV_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/zarnov)
 
@@ -48,7 +46,7 @@ install(CODE "
     # One scratch copy per destination: a package build and a plain install may run at once.
     string(SHA1 _key \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
     set(_scratch \"${CMAKE_CURRENT_BINARY_DIR}/install-scratch/\${_key}\")
-    configure_file(\"${ZARNOV_PACKAGING_DIR}/${ZARNOV_APP_ID}.desktop.in\"
+    configure_file(\"${ZARNOV_DESKTOP_TEMPLATE}\"
         \"\${_scratch}/${ZARNOV_APP_ID}.desktop\" @ONLY)
     file(INSTALL DESTINATION \"\${_datadir}/applications\" TYPE FILE
         FILES \"\${_scratch}/${ZARNOV_APP_ID}.desktop\")
@@ -66,8 +64,8 @@ install(CODE "
     file(INSTALL DESTINATION \"\${_docdir}\" TYPE FILE FILES \"\${_scratch}/changelog.Debian.gz\")
 ")
 
-install(FILES "${ZARNOV_PACKAGING_DIR}/${ZARNOV_APP_ID}.metainfo.xml"
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Both written by the build in every language (tools/desktoptexts).
+install(FILES "${ZARNOV_METAINFO}" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES "${ZARNOV_PACKAGING_DIR}/${ZARNOV_APP_ID}.svg"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS ZARNOV_ICON_SIZES)
@@ -112,8 +110,9 @@ else()
 endif()
 
 # Qt's own texts (the buttons of a box) in the program's languages, and the fonts that draw its
-# Arabic and Chinese letters; the program runs without them, in English or with boxes in place of
-# letters.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei")
+# Arabic, Chinese and Japanese letters (Japanese in the letterforms Japanese readers learn); the
+# program runs without them, in English or with boxes in place of letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-wqy-microhei, fonts-vlgothic")
 
 include(CPack)

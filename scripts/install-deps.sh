@@ -5,13 +5,16 @@
 # "windows": those that the Windows build and its tests under Wine need (about 1.3 GB) instead.
 set -eu
 
-# The first two lines build and run the program, its translations (Qt's translation tools, Qt's
-# own translated texts, and the fonts for the Arabic and Chinese letters); the third holds the
-# packaging checks: desktop entry, AppStream data, the package and lintian on it, the manual
-# page, and the window on a private X server.
+# The first three lines build and run the program, its translations (Qt's translation tools, Qt's
+# own translated texts, and the fonts for the Arabic, Chinese and Japanese letters); the fourth
+# holds the packaging checks: desktop entry, AppStream data, the package and lintian on it, the
+# manual page, the desktop entry as GLib reads it in each language, and the window on a private X
+# server.
 packages="cmake ninja-build g++ make clang-format qt6-base-dev fonts-dejavu-core"
 packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei"
-packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db xvfb x11-utils xdotool"
+packages="$packages fonts-vlgothic"
+packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db python3-gi xvfb x11-utils"
+packages="$packages xdotool"
 if [ "${1:-}" = "a11y" ]; then
     packages="orca xvfb xdotool at-spi2-core dbus-daemon"
 fi

@@ -45,11 +45,14 @@ void onStartUpMessage(QtMsgType type, const QMessageLogContext& context, const Q
         if (display.isEmpty())
             display = qEnvironmentVariable("WAYLAND_DISPLAY");
         const QByteArray line = platform.isEmpty()
+            //: A line on the terminal when the display cannot be reached: %1 is the display's
+            //: name (":0"). Keep "zarnov" as it is: it is the command's name.
             ? QString::fromUtf8(sayBeforeStart(QT_TRANSLATE_NOOP(
                                     "main", "zarnov: cannot connect to the display \"%1\"")))
                   .arg(display)
                   .toUtf8()
             : QString::fromUtf8(
+                //: The same when a Qt platform was asked for: %1 is its name ("xcb", "wayland").
                 sayBeforeStart(QT_TRANSLATE_NOOP("main",
                     "zarnov: cannot connect to the display: the Qt platform \"%1\" cannot start")))
                   .arg(platform)
@@ -83,6 +86,8 @@ int main(int argc, char* argv[])
     // everything else on the command line is ignored.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
+            //: The answer to "zarnov --help" on the terminal, one line; the file names and
+            //: "zarnov" stay as they are.
             printLine(stdout,
                 sayBeforeStart(QT_TRANSLATE_NOOP("main",
                     "Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg "
@@ -97,11 +102,20 @@ int main(int argc, char* argv[])
 
     // Without any display Qt would abort with a long platform-plugin message; say it plainly.
     if (lacksAnyDisplay()) {
+        //: A line on the terminal when zarnov is started where there is no display at all.
         printLine(stderr,
             sayBeforeStart(QT_TRANSLATE_NOOP(
                 "main", "zarnov needs a graphical display (X11 or Wayland) to show its window.")));
         return 1;
     }
+
+    // The desktop's fonts choose among the faces that draw a script by the locale's language:
+    // Chinese and Japanese share their characters but draw many of them differently. Started in
+    // a language the locale does not name (LANGUAGE=ja on an English desktop), the faces are
+    // chosen for the program's language, as on a desktop of that language.
+    const QString language = languageFor(QLocale::system().uiLanguages());
+    if (qEnvironmentVariableIsEmpty("FC_LANG"))
+        qputenv("FC_LANG", QString(language).replace(u'_', u'-').toLower().toLatin1());
 
     // Qt takes its own options (-reverse, -style, -platform...) from the arguments it is given.
     // It gets the program name alone, so that nothing typed after it changes the program.
@@ -114,7 +128,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Zarnov"));
     quitOnTerminationSignals();
     // The desktop's language, installed before the windows so that they are made in it.
-    setLanguage(languageFor(QLocale::system().uiLanguages()));
+    setLanguage(language);
     const ZarnovWindows windows = startZarnov();
     if (terminationRequested())
         return 0;

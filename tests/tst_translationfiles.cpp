@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QSet<QString> placeholders(const QString& text)
@@ -19,6 +21,29 @@ QSet<QString> placeholders(const QString& text)
     for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
         found.insert(match.captured());
     return found;
+}
+
+// The first letter whose direction is its own: left to right, right to left, or neither.
+QChar::Direction firstStrongDirection(const QString& text)
+{
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return QChar::DirL;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return QChar::DirR;
+        default:
+            break;
+        }
+    }
+    return QChar::DirON;
+}
+
+bool hasRightToLeft(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+        [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
 }
 
 } // namespace
@@ -53,12 +78,20 @@ void TestTranslationFiles::everyTextFinished()
     lupdate.start(QStringLiteral(ZARNOV_LUPDATE),
         { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
             QStringLiteral("-I"), QStringLiteral(ZARNOV_SOURCE_DIR),
-            QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral("-ts"), copy });
+            QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral(ZARNOV_PACKAGING_TEXTS),
+            QStringLiteral("-ts"), copy });
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);
 
     const QList<TsMessage> messages = readTsFile(copy);
     QVERIFY(!messages.isEmpty());
+    // Right to left, a text that begins with a Latin word would run left to right as a whole,
+    // its words in the wrong order: it begins with a letter of its script, or with the
+    // right-to-left mark U+200F.
+    const bool rightToLeft = std::any_of(messages.begin(), messages.end(), [](const TsMessage& m) {
+        return m.source == QLatin1String("QT_LAYOUT_DIRECTION")
+            && m.translation == QLatin1String("RTL");
+    });
     QStringList faults;
     for (const TsMessage& m : messages) {
         const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
@@ -68,6 +101,10 @@ void TestTranslationFiles::everyTextFinished()
             faults.append(QStringLiteral("not translated: ") + where);
         else if (placeholders(m.source) != placeholders(m.translation))
             faults.append(QStringLiteral("placeholders differ: ") + where);
+        else if (rightToLeft && hasRightToLeft(m.translation)
+            && firstStrongDirection(m.translation) != QChar::DirR)
+            faults.append(QStringLiteral("begins left to right: ") + where + QStringLiteral(" \"")
+                + m.translation + QLatin1Char('"'));
     }
     if (!faults.isEmpty())
         QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));

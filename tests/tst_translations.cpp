@@ -95,6 +95,7 @@ private slots:
 
     void desktopLanguage_data();
     void desktopLanguage();
+    void caseChangesUnderATurkishLocale();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void captionsFitInEveryLanguage_data();
@@ -143,6 +144,9 @@ void TestTranslations::desktopLanguage_data()
     row("Arabic before German", { QStringLiteral("ar"), QStringLiteral("de") }, "ar");
     row("unknown, then French", { QStringLiteral("xx-YY"), QStringLiteral("fr-CA") }, "fr");
     row("English before German", { QStringLiteral("en-GB"), QStringLiteral("de") }, "en");
+    // Tags in capitals; under a Turkish locale a lower-case "I" must still be "i", not "ı".
+    row("Italian in capitals", { QStringLiteral("IT-IT") }, "it");
+    row("Turkish", { QStringLiteral("tr-TR") }, "tr");
     row("C locale", { QStringLiteral("C") }, "en");
     row("nothing", {}, "en");
 }
@@ -152,6 +156,23 @@ void TestTranslations::desktopLanguage()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, expected);
     QCOMPARE(languageFor(uiLanguages), expected);
+}
+
+void TestTranslations::caseChangesUnderATurkishLocale()
+{
+    // Where "I" lowers to "ı" and "i" raises to "İ", a case change in the locale's way would
+    // lose Italian and name it "İtaliano".
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    QCOMPARE(QLocale().toLower(QStringLiteral("IT")), QStringLiteral("\u0131t"));
+    QCOMPARE(languageFor({ QStringLiteral("IT-IT") }), QStringLiteral("it"));
+    QCOMPARE(languageFor({ QStringLiteral("TR") }), QStringLiteral("tr"));
+    QStringList names;
+    for (const Language& language : programLanguages())
+        names.append(QString::fromUtf8(language.nativeName));
+    QLocale::setDefault(previous);
+    QVERIFY2(names.contains(QStringLiteral("Italiano")), qPrintable(names.join(u' ')));
+    QVERIFY2(names.contains(QStringLiteral("T\u00fcrk\u00e7e")), qPrintable(names.join(u' ')));
 }
 
 QList<QPair<QString, QString>> TestTranslations::shownTexts() const
@@ -362,6 +383,12 @@ void TestTranslations::helpAndBoxesInEveryLanguage_data() { addLanguageRows(); }
 void TestTranslations::helpAndBoxesInEveryLanguage()
 {
     QFETCH(QString, language);
+    // A help text of one short line that begins with a Latin word.
+    const QStringList suffixes = languageFileSuffixes(language);
+    const QString helpFile = suffixes.isEmpty()
+        ? QStringLiteral("help.txt")
+        : QStringLiteral("help.%1.txt").arg(suffixes.first());
+    m_data->write(helpFile, "Zarnov 1.0");
     setLanguage(language);
     m_windows = startZarnov();
     const bool rightToLeft = language == QLatin1String("ar");
@@ -377,6 +404,29 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
 
     window().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+    // The text starts where its readers start a line, Latin word or not: the ink of the line
+    // lies against the left edge, or against the right edge right to left.
+    QWidget* page = fHelp->Memo1->viewport();
+    const QImage text = page->grab().toImage();
+    const QColor paper = text.pixelColor(text.width() - 1, text.height() - 1);
+    int leftmost = text.width();
+    int rightmost = -1;
+    for (int y = 0; y < text.height() / 4; ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            if (text.pixelColor(x, y) != paper) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    QVERIFY(rightmost >= 0);
+    const int margin = text.width() / 10;
+    QVERIFY2(rightToLeft ? rightmost >= text.width() - margin && leftmost > text.width() / 2
+                         : leftmost < margin && rightmost < text.width() / 2,
+        qPrintable(QStringLiteral("ink from %1 to %2 of %3")
+                       .arg(leftmost)
+                       .arg(rightmost)
+                       .arg(text.width())));
     QPushButton* close = fHelp->btClose;
     // The style's own minimum width aside, the text and the button's margins fit.
     const int needed = close->fontMetrics().horizontalAdvance(close->text())
@@ -389,7 +439,7 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     QCOMPARE(close->geometry().center().x() < fHelp->width() / 2, rightToLeft);
 
     // The longest error box and the About box show their whole texts.
-    m_data->write(QStringLiteral("help.txt"), QByteArray(MaxTextLineLength + 1, 'x'));
+    m_data->write(helpFile, QByteArray(MaxTextLineLength + 1, 'x'));
     guarded([] { fHelp->FormCreate(); });
     window().mHelpAbout->trigger();
     QCOMPARE(m_capture->messages.size(), 2);

@@ -2,165 +2,228 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>تعلّم كيف تمزج الترانزستورات لون RGB LED</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>يعرض Zarnov المخطط الكهربائي لدائرة مزج الألوان: ثلاث مراحل ترانزستورية، تُضبط كل منها ببوتنشيومتر، تقود الأجزاء الحمراء والخضراء والزرقاء من RGB LED واحد.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري وأسماء الألوان المعروفة.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>تأتي الدائرة بشكلين: LED بمهبط مشترك مع ترانزستورات NPN، وLED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
+        <extracomment>A colour&apos;s name as the LED label shows it after &quot;LED color =&quot;, and as the help text must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.</extracomment>
         <translation>وردي</translation>
     </message>
     <message>
         <source>hot pink</source>
+        <extracomment>(255, 105, 180)</extracomment>
         <translation>وردي فاقع</translation>
     </message>
     <message>
         <source>deep pink</source>
+        <extracomment>(255, 20, 147)</extracomment>
         <translation>وردي غامق</translation>
     </message>
     <message>
         <source>violet</source>
+        <extracomment>(238, 130, 238)</extracomment>
         <translation>بنفسجي</translation>
     </message>
     <message>
         <source>magenta</source>
+        <extracomment>(255, 0, 255)</extracomment>
         <translation>ماجنتا</translation>
     </message>
     <message>
         <source>purple</source>
+        <extracomment>(128, 0, 128)</extracomment>
         <translation>أرجواني</translation>
     </message>
     <message>
         <source>dark violet</source>
+        <extracomment>(148, 0, 211)</extracomment>
         <translation>بنفسجي غامق</translation>
     </message>
     <message>
         <source>indigo</source>
+        <extracomment>(75, 0, 130)</extracomment>
         <translation>نيلي</translation>
     </message>
     <message>
         <source>red</source>
+        <extracomment>(255, 0, 0)</extracomment>
         <translation>أحمر</translation>
     </message>
     <message>
         <source>dark red</source>
+        <extracomment>(139, 0, 0)</extracomment>
         <translation>أحمر غامق</translation>
     </message>
     <message>
         <source>orange</source>
+        <extracomment>(255, 165, 0)</extracomment>
         <translation>برتقالي</translation>
     </message>
     <message>
         <source>dark orange</source>
+        <extracomment>(255, 140, 0)</extracomment>
         <translation>برتقالي غامق</translation>
     </message>
     <message>
         <source>orange-red</source>
+        <extracomment>(255, 69, 0)</extracomment>
         <translation>أحمر برتقالي</translation>
     </message>
     <message>
         <source>gold</source>
+        <extracomment>(255, 215, 0)</extracomment>
         <translation>ذهبي</translation>
     </message>
     <message>
         <source>yellow</source>
+        <extracomment>(255, 255, 0)</extracomment>
         <translation>أصفر</translation>
     </message>
     <message>
         <source>light yellow</source>
+        <extracomment>(255, 255, 224)</extracomment>
         <translation>أصفر فاتح</translation>
     </message>
     <message>
         <source>khaki</source>
+        <extracomment>(240, 230, 140)</extracomment>
         <translation>كاكي</translation>
     </message>
     <message>
         <source>dark khaki</source>
+        <extracomment>(189, 183, 107)</extracomment>
         <translation>كاكي غامق</translation>
     </message>
     <message>
         <source>green-yellow</source>
+        <extracomment>(173, 255, 47)</extracomment>
         <translation>أخضر مصفر</translation>
     </message>
     <message>
         <source>lime</source>
+        <extracomment>(0, 255, 0): the pure green of the LED; the help text warns that it is not called &quot;green&quot;.</extracomment>
         <translation>أخضر ليموني</translation>
     </message>
     <message>
         <source>light green</source>
+        <extracomment>(144, 238, 144)</extracomment>
         <translation>أخضر فاتح</translation>
     </message>
     <message>
         <source>green</source>
+        <extracomment>(0, 128, 0): the darker green the colour tables call green, not the LED&apos;s pure green.</extracomment>
         <translation>أخضر</translation>
     </message>
     <message>
         <source>dark green</source>
+        <extracomment>(0, 100, 0)</extracomment>
         <translation>أخضر غامق</translation>
     </message>
     <message>
         <source>yellow-green</source>
+        <extracomment>(154, 205, 50)</extracomment>
         <translation>أصفر مخضر</translation>
     </message>
     <message>
         <source>teal</source>
+        <extracomment>(0, 128, 128)</extracomment>
         <translation>أزرق مخضر</translation>
     </message>
     <message>
         <source>cyan</source>
+        <extracomment>(0, 255, 255)</extracomment>
         <translation>سماوي</translation>
     </message>
     <message>
         <source>light cyan</source>
+        <extracomment>(224, 255, 255)</extracomment>
         <translation>سماوي فاتح</translation>
     </message>
     <message>
         <source>light blue</source>
+        <extracomment>(173, 216, 230)</extracomment>
         <translation>أزرق فاتح</translation>
     </message>
     <message>
         <source>blue</source>
+        <extracomment>(0, 0, 255)</extracomment>
         <translation>أزرق</translation>
     </message>
     <message>
         <source>dark blue</source>
+        <extracomment>(0, 0, 139)</extracomment>
         <translation>أزرق غامق</translation>
     </message>
     <message>
         <source>tan</source>
+        <extracomment>(210, 180, 140)</extracomment>
         <translation>بني فاتح</translation>
     </message>
     <message>
         <source>brown</source>
+        <extracomment>(165, 42, 42)</extracomment>
         <translation>بني</translation>
     </message>
     <message>
         <source>maroon</source>
+        <extracomment>(128, 0, 0)</extracomment>
         <translation>كستنائي</translation>
     </message>
     <message>
         <source>white</source>
+        <extracomment>(255, 255, 255)</extracomment>
         <translation>أبيض</translation>
     </message>
     <message>
         <source>beige</source>
+        <extracomment>(245, 245, 220)</extracomment>
         <translation>بيج</translation>
     </message>
     <message>
         <source>light gray</source>
+        <extracomment>(211, 211, 211)</extracomment>
         <translation>رمادي فاتح</translation>
     </message>
     <message>
         <source>silver</source>
+        <extracomment>(192, 192, 192)</extracomment>
         <translation>فضي</translation>
     </message>
     <message>
         <source>dark gray</source>
+        <extracomment>(169, 169, 169)</extracomment>
         <translation>رمادي غامق</translation>
     </message>
     <message>
         <source>gray</source>
+        <extracomment>(128, 128, 128)</extracomment>
         <translation>رمادي</translation>
     </message>
     <message>
         <source>black</source>
+        <extracomment>(0, 0, 0)</extracomment>
         <translation>أسود</translation>
     </message>
 </context>
@@ -168,105 +231,153 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
         <translation>تعذّر فتح الملف «%1»: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
+        <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
         <translation>%1 MiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
+        <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
         <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>is a directory</source>
+        <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
         <translation>إنه مجلد</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
+        <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
         <translation>تعذّرت قراءة الملف «%1»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
         <translation>الملف «%1» ليس صورة JPEG قابلة للقراءة: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
         <translation>الملف «%1» أكبر من الحد المسموح به للصورة وهو %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
         <translation>الملف فارغ</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
+        <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
         <translation>لا يحتوي على بيانات JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
+        <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
         <translation>تعذّر فك ترميز بيانات JPEG</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
         <translation>يعلن عن %1 x %2 بكسل، أكثر من %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
+        <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
         <translation>البيانات مبتورة</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
         <translation>الملف «%1» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
         <translation>الملف «%1» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
         <translation>في الملف «%1» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
+        <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
         <translation>إنها مخزّنة في %1 مسحًا، أي أكثر من %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
+        <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
         <translation>البيانات تالفة</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
         <translation>الملف «%1» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
         <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
+        <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
         <translation>لم يستجب الملف خلال %1 ثوانٍ</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>دائرة مزج الألوان</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>تعلّم كيف تمزج ثلاث مراحل ترانزستورية لون RGB LED</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>إلكترونيات;ترانزستور;RGB;LED;لون;ألوان;دائرة;</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
+        <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
         <translation> الـLED مطفأ </translation>
     </message>
     <message>
         <source>LED off</source>
+        <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
         <translation>الـLED مطفأ</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
+        <extracomment>The LED label while the LED shows a colour with a name: %1 is that name (context Colour); keep a space at each end.</extracomment>
         <translation> لون الـLED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
+        <extracomment>What a screen reader says of the lit LED: the red, green and blue levels as the boxes show them, &quot;0&quot; to &quot;255&quot; or &quot;00&quot; to &quot;FF&quot;.</extracomment>
         <translation>أحمر %1، أخضر %2، أزرق %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
+        <extracomment>The same for a colour with a name, which %4 is (context Colour).</extracomment>
         <translation>أحمر %1، أخضر %2، أزرق %3: %4</translation>
     </message>
 </context>
@@ -274,14 +385,17 @@
     <name>Messages</name>
     <message>
         <source>Error</source>
+        <extracomment>The title of an error box.</extracomment>
         <translation>خطأ</translation>
     </message>
     <message>
         <source>Unexpected error</source>
+        <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
         <translation>خطأ غير متوقع</translation>
     </message>
     <message>
         <source>Looked in: %1</source>
+        <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
         <translation>مكان البحث: %1</translation>
     </message>
 </context>
@@ -307,7 +421,7 @@
     </message>
     <message>
         <source>P%1 to %2</source>
-        <translation>P%1 على %2</translation>
+        <translation>‏P%1 على %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -341,11 +455,11 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED معطّل: الـLED ممتلئ ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>سطوع الـLED مفعّل: الألوان الخافتة مخطّطة ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED مفعّل: الألوان الخافتة مظلّلة ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -368,6 +482,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -380,26 +495,32 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The help window&apos;s one button: it hides the window. The button widens for a longer word.</extracomment>
         <translation>إغلاق</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>نص المساعدة</translation>
     </message>
     <message>
         <source>Electronics:</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
         <translation>الإلكترونيات:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
-        <translation>محاكاة بسيطة لدارة مزج الألوان باستخدام RGB LED بمصعد مشترك أو بمهبط مشترك.</translation>
+        <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
+        <translation>محاكاة بسيطة لدائرة مزج الألوان باستخدام RGB LED بمصعد مشترك أو بمهبط مشترك.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
         <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام RGB LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
+        <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
         <translation>تعذّرت قراءة ملف المساعدة.</translation>
     </message>
 </context>
@@ -484,15 +605,15 @@
     </message>
     <message>
         <source>P1 (red)</source>
-        <translation>P1 (أحمر)</translation>
+        <translation>‏P1 (أحمر)</translation>
     </message>
     <message>
         <source>P2 (green)</source>
-        <translation>P2 (أخضر)</translation>
+        <translation>‏P2 (أخضر)</translation>
     </message>
     <message>
         <source>P3 (blue)</source>
-        <translation>P3 (أزرق)</translation>
+        <translation>‏P3 (أزرق)</translation>
     </message>
     <message>
         <source>P1 position</source>
@@ -528,11 +649,11 @@
     </message>
     <message>
         <source>Common anode RGB LED</source>
-        <translation>RGB LED بمصعد مشترك</translation>
+        <translation>‏RGB LED بمصعد مشترك</translation>
     </message>
     <message>
         <source>Common cathode RGB LED</source>
-        <translation>RGB LED بمهبط مشترك</translation>
+        <translation>‏RGB LED بمهبط مشترك</translation>
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
@@ -563,19 +684,23 @@
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
         <translation>الاستخدام: zarnov (بلا خيارات؛ يقرأ power_supply.jpg و power_supply2.jpg و help.txt من المجلد الحالي)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
         <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov: تعذّر الاتصال بالعرض «%1»</translation>
+        <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض «%1»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov: تعذّر الاتصال بالعرض: لا يمكن تشغيل منصة Qt «%1»</translation>
+        <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «%1»</translation>
     </message>
 </context>
 </TS>

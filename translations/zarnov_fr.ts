@@ -2,165 +2,228 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>Comprendre comment des transistors mélangent la couleur d’une LED RVB</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnov montre le schéma d’un circuit de mélange des couleurs&#x202f;: trois étages à transistor, réglés chacun par un potentiomètre, commandent le rouge, le vert et le bleu d’une seule LED RVB.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur mélangée, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs connues.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré et rien n’est envoyé nulle part.</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
+        <extracomment>A colour&apos;s name as the LED label shows it after &quot;LED color =&quot;, and as the help text must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.</extracomment>
         <translation>rose</translation>
     </message>
     <message>
         <source>hot pink</source>
+        <extracomment>(255, 105, 180)</extracomment>
         <translation>rose vif</translation>
     </message>
     <message>
         <source>deep pink</source>
+        <extracomment>(255, 20, 147)</extracomment>
         <translation>rose foncé</translation>
     </message>
     <message>
         <source>violet</source>
+        <extracomment>(238, 130, 238)</extracomment>
         <translation>violet</translation>
     </message>
     <message>
         <source>magenta</source>
+        <extracomment>(255, 0, 255)</extracomment>
         <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
+        <extracomment>(128, 0, 128)</extracomment>
         <translation>pourpre</translation>
     </message>
     <message>
         <source>dark violet</source>
+        <extracomment>(148, 0, 211)</extracomment>
         <translation>violet foncé</translation>
     </message>
     <message>
         <source>indigo</source>
+        <extracomment>(75, 0, 130)</extracomment>
         <translation>indigo</translation>
     </message>
     <message>
         <source>red</source>
+        <extracomment>(255, 0, 0)</extracomment>
         <translation>rouge</translation>
     </message>
     <message>
         <source>dark red</source>
+        <extracomment>(139, 0, 0)</extracomment>
         <translation>rouge foncé</translation>
     </message>
     <message>
         <source>orange</source>
+        <extracomment>(255, 165, 0)</extracomment>
         <translation>orange</translation>
     </message>
     <message>
         <source>dark orange</source>
+        <extracomment>(255, 140, 0)</extracomment>
         <translation>orange foncé</translation>
     </message>
     <message>
         <source>orange-red</source>
+        <extracomment>(255, 69, 0)</extracomment>
         <translation>rouge orangé</translation>
     </message>
     <message>
         <source>gold</source>
-        <translation>doré</translation>
+        <extracomment>(255, 215, 0)</extracomment>
+        <translation>or</translation>
     </message>
     <message>
         <source>yellow</source>
+        <extracomment>(255, 255, 0)</extracomment>
         <translation>jaune</translation>
     </message>
     <message>
         <source>light yellow</source>
+        <extracomment>(255, 255, 224)</extracomment>
         <translation>jaune clair</translation>
     </message>
     <message>
         <source>khaki</source>
+        <extracomment>(240, 230, 140)</extracomment>
         <translation>kaki</translation>
     </message>
     <message>
         <source>dark khaki</source>
+        <extracomment>(189, 183, 107)</extracomment>
         <translation>kaki foncé</translation>
     </message>
     <message>
         <source>green-yellow</source>
+        <extracomment>(173, 255, 47)</extracomment>
         <translation>vert-jaune</translation>
     </message>
     <message>
         <source>lime</source>
+        <extracomment>(0, 255, 0): the pure green of the LED; the help text warns that it is not called &quot;green&quot;.</extracomment>
         <translation>vert citron</translation>
     </message>
     <message>
         <source>light green</source>
+        <extracomment>(144, 238, 144)</extracomment>
         <translation>vert clair</translation>
     </message>
     <message>
         <source>green</source>
+        <extracomment>(0, 128, 0): the darker green the colour tables call green, not the LED&apos;s pure green.</extracomment>
         <translation>vert</translation>
     </message>
     <message>
         <source>dark green</source>
+        <extracomment>(0, 100, 0)</extracomment>
         <translation>vert foncé</translation>
     </message>
     <message>
         <source>yellow-green</source>
+        <extracomment>(154, 205, 50)</extracomment>
         <translation>jaune-vert</translation>
     </message>
     <message>
         <source>teal</source>
+        <extracomment>(0, 128, 128)</extracomment>
         <translation>bleu sarcelle</translation>
     </message>
     <message>
         <source>cyan</source>
+        <extracomment>(0, 255, 255)</extracomment>
         <translation>cyan</translation>
     </message>
     <message>
         <source>light cyan</source>
+        <extracomment>(224, 255, 255)</extracomment>
         <translation>cyan clair</translation>
     </message>
     <message>
         <source>light blue</source>
+        <extracomment>(173, 216, 230)</extracomment>
         <translation>bleu clair</translation>
     </message>
     <message>
         <source>blue</source>
+        <extracomment>(0, 0, 255)</extracomment>
         <translation>bleu</translation>
     </message>
     <message>
         <source>dark blue</source>
+        <extracomment>(0, 0, 139)</extracomment>
         <translation>bleu foncé</translation>
     </message>
     <message>
         <source>tan</source>
+        <extracomment>(210, 180, 140)</extracomment>
         <translation>marron clair</translation>
     </message>
     <message>
         <source>brown</source>
+        <extracomment>(165, 42, 42)</extracomment>
         <translation>marron</translation>
     </message>
     <message>
         <source>maroon</source>
+        <extracomment>(128, 0, 0)</extracomment>
         <translation>bordeaux</translation>
     </message>
     <message>
         <source>white</source>
+        <extracomment>(255, 255, 255)</extracomment>
         <translation>blanc</translation>
     </message>
     <message>
         <source>beige</source>
+        <extracomment>(245, 245, 220)</extracomment>
         <translation>beige</translation>
     </message>
     <message>
         <source>light gray</source>
+        <extracomment>(211, 211, 211)</extracomment>
         <translation>gris clair</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation>argenté</translation>
+        <extracomment>(192, 192, 192)</extracomment>
+        <translation>argent</translation>
     </message>
     <message>
         <source>dark gray</source>
+        <extracomment>(169, 169, 169)</extracomment>
         <translation>gris foncé</translation>
     </message>
     <message>
         <source>gray</source>
+        <extracomment>(128, 128, 128)</extracomment>
         <translation>gris</translation>
     </message>
     <message>
         <source>black</source>
+        <extracomment>(0, 0, 0)</extracomment>
         <translation>noir</translation>
     </message>
 </context>
@@ -168,121 +231,172 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
+        <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
         <translation>%1 Mio</translation>
     </message>
     <message>
         <source>is not a regular file</source>
+        <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is a directory</source>
+        <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
         <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une image JPEG lisible&#xa0;: %2</translation>
+        <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une image JPEG lisible&#x202f;: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
         <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 pour une image</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
         <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
+        <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
         <translation>il ne contient pas de données JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
+        <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
         <translation>les données JPEG ne peuvent pas être décodées</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
-        <translation>il annonce %1 x %2 pixels, plus que %3 x %3</translation>
+        <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
+        <translation>il annonce %1 x %2 pixels, plus de %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
+        <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
         <translation>les données sont tronquées</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
         <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
         <translation>Le fichier «&#xa0;%1&#xa0;» dépasse la limite de %2 lignes pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#xa0;: ligne %3</translation>
+        <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
-        <translation>elle est enregistrée en %1 passes, plus que %2</translation>
+        <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
+        <translation>il est enregistré en %1 passes, plus de %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
+        <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
         <translation>les données sont endommagées</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#xa0;: ligne %3</translation>
+        <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#xa0;: ligne %3</translation>
+        <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
+        <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
         <translation>le fichier n’a pas répondu en %1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>Circuit de mélange des couleurs</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>Comprendre comment trois étages à transistor mélangent la couleur d’une LED RVB</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>électronique;transistor;RVB;RGB;LED;couleur;circuit;schéma;</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
+        <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
         <translation> LED éteinte </translation>
     </message>
     <message>
         <source>LED off</source>
+        <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
         <translation>LED éteinte</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
+        <extracomment>The LED label while the LED shows a colour with a name: %1 is that name (context Colour); keep a space at each end.</extracomment>
         <translation> Couleur de la LED = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
+        <extracomment>What a screen reader says of the lit LED: the red, green and blue levels as the boxes show them, &quot;0&quot; to &quot;255&quot; or &quot;00&quot; to &quot;FF&quot;.</extracomment>
         <translation>rouge %1, vert %2, bleu %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
-        <translation>rouge %1, vert %2, bleu %3&#xa0;: %4</translation>
+        <extracomment>The same for a colour with a name, which %4 is (context Colour).</extracomment>
+        <translation>rouge %1, vert %2, bleu %3&#x202f;: %4</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Error</source>
+        <extracomment>The title of an error box.</extracomment>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>Unexpected error</source>
+        <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
         <translation>Erreur inattendue</translation>
     </message>
     <message>
         <source>Looked in: %1</source>
-        <translation>Cherché dans&#xa0;: %1</translation>
+        <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
+        <translation>Cherché dans&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -321,31 +435,31 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
-        <translation>Anode commune&#xa0;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune&#x202f;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune&#xa0;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune&#x202f;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
-        <translation>Décimal&#xa0;: valeurs en décimal à partir du prochain changement</translation>
+        <translation>Décimal&#x202f;: valeurs en décimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Hexadécimal&#xa0;: valeurs en hexadécimal à partir du prochain changement</translation>
+        <translation>Hexadécimal&#x202f;: valeurs en hexadécimal à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
-        <translation>Luminosité de la LED désactivée&#xa0;: LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED désactivée&#x202f;: LED pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée&#xa0;: couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED activée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -368,6 +482,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -380,26 +495,32 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The help window&apos;s one button: it hides the window. The button widens for a longer word.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Texte d’aide</translation>
     </message>
     <message>
         <source>Electronics:</source>
-        <translation>Électronique&#xa0;:</translation>
+        <extracomment>The About box&apos;s first line.</extracomment>
+        <translation>Électronique&#x202f;:</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
         <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED RVB à anode commune ou à cathode commune.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
-        <translation>Version 1.0, un simulateur pour la classe&#xa0;: le mélange des couleurs avec une LED RVB.</translation>
+        <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
+        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED RVB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
+        <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
         <translation>Le fichier d’aide n’a pas pu être lu.</translation>
     </message>
 </context>
@@ -540,7 +661,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique&#xa0;: Quorvel simple.</translation>
+        <translation>Simulation électronique&#x202f;: Quorvel simple.</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -563,19 +684,23 @@
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
-        <translation>Utilisation&#xa0;: zarnov (sans option&#xa0;; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
+        <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
+        <translation>Utilisation&#x202f;: zarnov (sans option&#x202f;; il lit power_supply.jpg, power_supply2.jpg et help.txt dans le dossier courant)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
         <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»</translation>
+        <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
+        <translation>zarnov&#x202f;: impossible de se connecter à l’affichage «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov&#xa0;: impossible de se connecter à l’affichage&#xa0;: la plateforme Qt «&#xa0;%1&#xa0;» ne peut pas démarrer</translation>
+        <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>zarnov&#x202f;: impossible de se connecter à l’affichage&#x202f;: la plateforme Qt «&#xa0;%1&#xa0;» ne peut pas démarrer</translation>
     </message>
 </context>
 </TS>

@@ -2,165 +2,228 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>了解三极管如何调配 RGB LED 的颜色</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnov 显示一个混色电路的电路图：三个三极管驱动级各由一个电位器调节，分别驱动同一个 RGB LED 的红、绿、蓝三部分。</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>学生移动三个滑块，点击画出的开关接通电路，就能看到 LED 呈现混合后的颜色，同时以十进制或十六进制显示红、绿、蓝等级，并显示常见颜色的名称。</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>电路有两种形式：使用 NPN 三极管的共阴极 LED，以及使用 PNP 三极管的共阳极 LED。帮助窗口解释电路的工作原理。程序不保存任何内容，也不向任何地方发送任何内容。</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
+        <extracomment>A colour&apos;s name as the LED label shows it after &quot;LED color =&quot;, and as the help text must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.</extracomment>
         <translation>粉红色</translation>
     </message>
     <message>
         <source>hot pink</source>
+        <extracomment>(255, 105, 180)</extracomment>
         <translation>亮粉红色</translation>
     </message>
     <message>
         <source>deep pink</source>
+        <extracomment>(255, 20, 147)</extracomment>
         <translation>深粉红色</translation>
     </message>
     <message>
         <source>violet</source>
+        <extracomment>(238, 130, 238)</extracomment>
         <translation>紫罗兰色</translation>
     </message>
     <message>
         <source>magenta</source>
+        <extracomment>(255, 0, 255)</extracomment>
         <translation>品红色</translation>
     </message>
     <message>
         <source>purple</source>
+        <extracomment>(128, 0, 128)</extracomment>
         <translation>紫色</translation>
     </message>
     <message>
         <source>dark violet</source>
+        <extracomment>(148, 0, 211)</extracomment>
         <translation>深紫罗兰色</translation>
     </message>
     <message>
         <source>indigo</source>
+        <extracomment>(75, 0, 130)</extracomment>
         <translation>靛蓝色</translation>
     </message>
     <message>
         <source>red</source>
+        <extracomment>(255, 0, 0)</extracomment>
         <translation>红色</translation>
     </message>
     <message>
         <source>dark red</source>
+        <extracomment>(139, 0, 0)</extracomment>
         <translation>深红色</translation>
     </message>
     <message>
         <source>orange</source>
+        <extracomment>(255, 165, 0)</extracomment>
         <translation>橙色</translation>
     </message>
     <message>
         <source>dark orange</source>
+        <extracomment>(255, 140, 0)</extracomment>
         <translation>深橙色</translation>
     </message>
     <message>
         <source>orange-red</source>
+        <extracomment>(255, 69, 0)</extracomment>
         <translation>橙红色</translation>
     </message>
     <message>
         <source>gold</source>
+        <extracomment>(255, 215, 0)</extracomment>
         <translation>金色</translation>
     </message>
     <message>
         <source>yellow</source>
+        <extracomment>(255, 255, 0)</extracomment>
         <translation>黄色</translation>
     </message>
     <message>
         <source>light yellow</source>
+        <extracomment>(255, 255, 224)</extracomment>
         <translation>浅黄色</translation>
     </message>
     <message>
         <source>khaki</source>
+        <extracomment>(240, 230, 140)</extracomment>
         <translation>卡其色</translation>
     </message>
     <message>
         <source>dark khaki</source>
+        <extracomment>(189, 183, 107)</extracomment>
         <translation>深卡其色</translation>
     </message>
     <message>
         <source>green-yellow</source>
+        <extracomment>(173, 255, 47)</extracomment>
         <translation>绿黄色</translation>
     </message>
     <message>
         <source>lime</source>
+        <extracomment>(0, 255, 0): the pure green of the LED; the help text warns that it is not called &quot;green&quot;.</extracomment>
         <translation>酸橙绿</translation>
     </message>
     <message>
         <source>light green</source>
+        <extracomment>(144, 238, 144)</extracomment>
         <translation>浅绿色</translation>
     </message>
     <message>
         <source>green</source>
+        <extracomment>(0, 128, 0): the darker green the colour tables call green, not the LED&apos;s pure green.</extracomment>
         <translation>绿色</translation>
     </message>
     <message>
         <source>dark green</source>
+        <extracomment>(0, 100, 0)</extracomment>
         <translation>深绿色</translation>
     </message>
     <message>
         <source>yellow-green</source>
+        <extracomment>(154, 205, 50)</extracomment>
         <translation>黄绿色</translation>
     </message>
     <message>
         <source>teal</source>
+        <extracomment>(0, 128, 128)</extracomment>
         <translation>蓝绿色</translation>
     </message>
     <message>
         <source>cyan</source>
+        <extracomment>(0, 255, 255)</extracomment>
         <translation>青色</translation>
     </message>
     <message>
         <source>light cyan</source>
+        <extracomment>(224, 255, 255)</extracomment>
         <translation>浅青色</translation>
     </message>
     <message>
         <source>light blue</source>
+        <extracomment>(173, 216, 230)</extracomment>
         <translation>浅蓝色</translation>
     </message>
     <message>
         <source>blue</source>
+        <extracomment>(0, 0, 255)</extracomment>
         <translation>蓝色</translation>
     </message>
     <message>
         <source>dark blue</source>
+        <extracomment>(0, 0, 139)</extracomment>
         <translation>深蓝色</translation>
     </message>
     <message>
         <source>tan</source>
+        <extracomment>(210, 180, 140)</extracomment>
         <translation>茶色</translation>
     </message>
     <message>
         <source>brown</source>
+        <extracomment>(165, 42, 42)</extracomment>
         <translation>棕色</translation>
     </message>
     <message>
         <source>maroon</source>
+        <extracomment>(128, 0, 0)</extracomment>
         <translation>栗色</translation>
     </message>
     <message>
         <source>white</source>
+        <extracomment>(255, 255, 255)</extracomment>
         <translation>白色</translation>
     </message>
     <message>
         <source>beige</source>
+        <extracomment>(245, 245, 220)</extracomment>
         <translation>米色</translation>
     </message>
     <message>
         <source>light gray</source>
+        <extracomment>(211, 211, 211)</extracomment>
         <translation>浅灰色</translation>
     </message>
     <message>
         <source>silver</source>
+        <extracomment>(192, 192, 192)</extracomment>
         <translation>银色</translation>
     </message>
     <message>
         <source>dark gray</source>
+        <extracomment>(169, 169, 169)</extracomment>
         <translation>深灰色</translation>
     </message>
     <message>
         <source>gray</source>
+        <extracomment>(128, 128, 128)</extracomment>
         <translation>灰色</translation>
     </message>
     <message>
         <source>black</source>
+        <extracomment>(0, 0, 0)</extracomment>
         <translation>黑色</translation>
     </message>
 </context>
@@ -168,105 +231,153 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
         <translation>无法打开文件“%1”：%2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
+        <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
         <translation>%1 MiB</translation>
     </message>
     <message>
         <source>is not a regular file</source>
+        <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
         <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>is a directory</source>
+        <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
         <translation>它是一个文件夹</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
+        <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
         <translation>无法读取文件“%1”：%2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
         <translation>文件“%1”不是可读的 JPEG 图片：%2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
         <translation>文件“%1”超过了图片的大小上限 %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
         <translation>文件是空的</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
+        <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
         <translation>其中没有 JPEG 数据</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
+        <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
         <translation>无法解码 JPEG 数据</translation>
     </message>
     <message>
         <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
         <translation>它标明的尺寸为 %1 x %2 像素，超过了 %3 x %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
+        <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
         <translation>数据不完整</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
         <translation>文件“%1”超过了文本文件的大小上限 %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
         <translation>文件“%1”的行数超过了文本文件的上限 %2 行</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
         <translation>文件“%1”中有一行超过了文本文件的上限 %2 个字符：第 %3 行</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
+        <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
         <translation>它分 %1 遍存储，超过了 %2 遍</translation>
     </message>
     <message>
         <source>the data is damaged</source>
+        <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
         <translation>数据已损坏</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
         <translation>文件“%1”中有一个字符超过了文本文件 %2 个组成部分的限制（一个字母及其组合符号，或连在一起的表情符号）：第 %3 行</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
         <translation>文件“%1”中有一个字母带有超过文本文件 %2 个组合符号的限制：第 %3 行</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
+        <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
         <translation>文件在 %1 秒内没有响应</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>混色电路</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>了解三个三极管驱动级如何调配 RGB LED 的颜色</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>电子;电子学;三极管;晶体管;RGB;LED;颜色;混色;电路;</translation>
     </message>
 </context>
 <context>
     <name>LedDisplay</name>
     <message>
         <source> LED is off </source>
+        <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
         <translation> LED 已熄灭 </translation>
     </message>
     <message>
         <source>LED off</source>
+        <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
         <translation>LED 熄灭</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
+        <extracomment>The LED label while the LED shows a colour with a name: %1 is that name (context Colour); keep a space at each end.</extracomment>
         <translation> LED 颜色 = %1 </translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
+        <extracomment>What a screen reader says of the lit LED: the red, green and blue levels as the boxes show them, &quot;0&quot; to &quot;255&quot; or &quot;00&quot; to &quot;FF&quot;.</extracomment>
         <translation>红 %1，绿 %2，蓝 %3</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3: %4</source>
+        <extracomment>The same for a colour with a name, which %4 is (context Colour).</extracomment>
         <translation>红 %1，绿 %2，蓝 %3：%4</translation>
     </message>
 </context>
@@ -274,14 +385,17 @@
     <name>Messages</name>
     <message>
         <source>Error</source>
+        <extracomment>The title of an error box.</extracomment>
         <translation>错误</translation>
     </message>
     <message>
         <source>Unexpected error</source>
+        <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
         <translation>意外错误</translation>
     </message>
     <message>
         <source>Looked in: %1</source>
+        <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
         <translation>查找位置：%1</translation>
     </message>
 </context>
@@ -329,7 +443,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复初始，三极管为 NPN 8050，所有电位器设为 0</translation>
+        <translation>共阴极：电源轨恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -345,7 +459,7 @@
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度：从下一次改变起暗色以阴影线显示</translation>
+        <translation>已启用 LED 亮度：从下一次改变起暗色以斜线填充显示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -368,6 +482,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -380,26 +495,32 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>The help window&apos;s one button: it hides the window. The button widens for a longer word.</extracomment>
         <translation>关闭</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>帮助文本</translation>
     </message>
     <message>
         <source>Electronics:</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
         <translation>电子学：</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
         <translation>一个简单的混色电路仿真，使用共阳极或共阴极 RGB LED。</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
         <translation>版本 1.0，一款用于课堂的 RGB LED 混色仿真器。</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
+        <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
         <translation>无法读取帮助文件。</translation>
     </message>
 </context>
@@ -563,19 +684,23 @@
     <name>main</name>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
         <translation>用法：zarnov（没有选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
-        <translation>zarnov 需要图形显示（X11 或 Wayland）才能显示窗口。</translation>
+        <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
+        <translation>zarnov 需要图形显示环境（X11 或 Wayland）才能显示窗口。</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
-        <translation>zarnov：无法连接到显示“%1”</translation>
+        <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
+        <translation>zarnov：无法连接到显示器“%1”</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
-        <translation>zarnov：无法连接到显示：Qt 平台“%1”无法启动</translation>
+        <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>zarnov：无法连接到显示器：Qt 平台“%1”无法启动</translation>
     </message>
 </context>
 </TS>

@@ -44,9 +44,12 @@ QString& dataFolder()
 
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
 {
+    //: An error box's text: %1 is the file's name, %2 why, in the system's words or in one
+    //: of this context's reasons, in lower case after the colon ("is a directory").
     fail(fileName, DataFiles::tr("Unable to open file \"%1\": %2").arg(fileName, reason));
 }
 
+//: A size limit in the error boxes: %1 is a whole number of mebibytes.
 QString mebibytes(qint64 bytes) { return DataFiles::tr("%1 MiB").arg(bytes / (1024 * 1024)); }
 
 // The whole file, or a FileError that names it and says why not.
@@ -63,6 +66,7 @@ QByteArray readWhole(const QString& fileName, qint64 limit, const char* tooLarge
             QCoreApplication::translate("DataFiles", tooLargeFormat)
                 .arg(fileName, mebibytes(limit)));
     case RegularFileRead::Outcome::CannotRead:
+        //: Reading stopped half-way: %1 is the file's name, %2 why, in the system's words.
         fail(fileName, DataFiles::tr("Unable to read file \"%1\": %2").arg(fileName, read.reason));
     }
     return std::move(read.data);
@@ -71,6 +75,7 @@ QByteArray readWhole(const QString& fileName, qint64 limit, const char* tooLarge
 [[noreturn]] void notAPicture(const QString& fileName, const QString& why)
 {
     fail(fileName,
+        //: %1 is a picture's file name ("power_supply.jpg"), %2 one of the reasons below.
         DataFiles::tr("File \"%1\" is not a readable JPEG picture: %2").arg(fileName, why));
 }
 
@@ -136,10 +141,13 @@ JpegStructure jpegStructure(QByteArrayView data, qsizetype* scans)
 QImage loadPicture(const QString& fileName, const QSize& size)
 {
     const QByteArray data = readWhole(fileName, MaxPictureFileBytes,
+        //: An error box's text: %1 is the file's name, %2 the limit with its unit ("16 MiB").
         QT_TRANSLATE_NOOP("DataFiles", "File \"%1\" is larger than the limit of %2 for a picture"));
     if (data.isEmpty())
+        //: Why a picture is not readable, after "… is not a readable JPEG picture:".
         notAPicture(fileName, DataFiles::tr("the file is empty"));
     if (!data.startsWith("\xFF\xD8\xFF"))
+        //: Why a picture is not readable: "it" is the file.
         notAPicture(fileName, DataFiles::tr("it does not hold JPEG data"));
 
     QBuffer buffer;
@@ -150,9 +158,11 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     // The header alone: its declared size decides whether decoding is affordable.
     const QSize declared = reader.size();
     if (!declared.isValid())
+        //: Why a picture is not readable: its JPEG data makes no picture.
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
         notAPicture(fileName,
+            //: %1 and %2 are the width and height a picture declares, %3 the largest allowed.
             DataFiles::tr("it declares %1 x %2 pixels, more than %3 x %3")
                 .arg(declared.width())
                 .arg(declared.height())
@@ -164,12 +174,14 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     case JpegStructure::Complete:
         break;
     case JpegStructure::Truncated:
+        //: Why a picture is not readable: the file ends before the picture does.
         notAPicture(fileName, DataFiles::tr("the data is truncated"));
     case JpegStructure::Malformed:
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     }
     if (scans > MaxPictureScans) {
         notAPicture(fileName,
+            //: A progressive JPEG is stored in passes ("scans"): %1 of them, %2 the most allowed.
             QCoreApplication::translate("DataFiles", "it is stored in %1 scans, more than %2")
                 .arg(scans)
                 .arg(MaxPictureScans));
@@ -187,6 +199,7 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     if (image.isNull())
         notAPicture(fileName, DataFiles::tr("the JPEG data cannot be decoded"));
     if (damaged)
+        //: Why a picture is not readable: the decoder found errors in it.
         notAPicture(fileName, DataFiles::tr("the data is damaged"));
     return image;
 }
@@ -335,6 +348,7 @@ QStringList splitLines(QStringView text)
 QStringList loadTextLines(const QString& fileName)
 {
     const QString text = decodeText(readWhole(fileName, MaxTextFileBytes,
+        //: An error box's text for a help file: %1 is its name, %2 the limit with its unit.
         QT_TRANSLATE_NOOP(
             "DataFiles", "File \"%1\" is larger than the limit of %2 for a text file")));
     QStringList lines;
@@ -343,11 +357,13 @@ QStringList loadTextLines(const QString& fileName)
         break;
     case LineLimit::TooManyLines:
         fail(fileName,
+            //: %1 is the file's name, %2 the most lines allowed.
             DataFiles::tr("File \"%1\" has more than the limit of %2 lines for a text file")
                 .arg(fileName)
                 .arg(MaxTextLines));
     case LineLimit::LineTooLong:
         fail(fileName,
+            //: %1 is the file's name, %2 the most characters of a line, %3 a longer line's number.
             DataFiles::tr("File \"%1\" has a line longer than the limit of %2 characters for a "
                           "text file: line %3")
                 .arg(fileName)
@@ -355,6 +371,7 @@ QStringList loadTextLines(const QString& fileName)
                 .arg(lines.size() + 1));
     case LineLimit::CharacterTooLong:
         fail(fileName,
+            //: %1 is the file's name, %2 the most code points of a character, %3 a line number.
             QCoreApplication::translate("DataFiles",
                 "File \"%1\" has a character of more than the limit of %2 parts (a letter with "
                 "its combining marks, or joined emoji) for a text file: line %3")
@@ -363,6 +380,7 @@ QStringList loadTextLines(const QString& fileName)
                 .arg(lines.size() + 1));
     case LineLimit::TooManyMarks:
         fail(fileName,
+            //: %1 is the file's name, %2 the most accents of one letter, %3 a line number.
             DataFiles::tr("File \"%1\" has a letter with more than the limit of %2 combining marks "
                           "for a text file: line %3")
                 .arg(fileName)

@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,8 @@ Installed& installed()
 
 // The translation's own layout direction: Qt reads this one string to decide whether the program
 // runs right to left.
+//: Not words: "LTR" for a language written left to right, "RTL" for one written right to left
+//: (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.
 [[maybe_unused]] const char* const layoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
@@ -34,19 +39,69 @@ std::unique_ptr<QTranslator> loaded(const QString& fileName, const QString& fold
     return translator;
 }
 
+// The names in the folder of the catalogues built into the program, read from the resource
+// itself: a directory listing would make file information for each, at several times the cost.
+class CatalogueFolder : public QResource {
+public:
+    CatalogueFolder()
+        : QResource(QStringLiteral(":/i18n"))
+    {
+    }
+    QStringList names() const { return children(); }
+};
+
+// The language's own name for itself, as its speakers find it in a list of languages: the name
+// from the locale data, begun with a capital in its own language's way, and the country for a
+// translation made for one; a few names of the locale data do not read right for the translation
+// and are given here.
+QString nativeName(const QString& code)
+{
+    static const std::pair<const char*, const char*> fixed[] = {
+        { "en", "English" }, // not "American English"
+        { "es", "Español" }, // for every Spanish reader, not "español de España"
+        { "zh_CN", "中文（简体）" }, // its script, not its country
+    };
+    for (const auto& [known, name] : fixed) {
+        if (code == QLatin1String(known))
+            return QString::fromUtf8(name);
+    }
+    const QLocale locale(code);
+    // A language the locale data does not know is named by its code.
+    if (locale.language() == QLocale::C || locale.nativeLanguageName().isEmpty())
+        return code;
+    QString name = locale.nativeLanguageName();
+    name = locale.toUpper(name.left(1)) + name.mid(1);
+    if (code.contains(QLatin1Char('_')))
+        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
+    return name;
+}
+
 } // namespace
 
 const QList<Language>& programLanguages()
 {
-    static const QList<Language> languages = {
-        { "en", "English" },
-        { "de", "Deutsch" },
-        { "fr", "Français" },
-        { "es", "Español" },
-        { "pt_BR", "Português (Brasil)" },
-        { "zh_CN", "中文（简体）" },
-        { "ar", "العربية" },
-    };
+    // Built once from the catalogues built into the program, so that a language comes with its
+    // translation file alone. The texts the entries point to live as long as the list.
+    static QList<QByteArray> texts;
+    static const QList<Language> languages = [] {
+        QStringList files;
+        for (const QString& file : CatalogueFolder().names()) {
+            if (file.startsWith(QLatin1String("zarnov_")) && file.endsWith(QLatin1String(".qm")))
+                files.append(file);
+        }
+        files.sort();
+        QStringList codes { QStringLiteral("en") };
+        for (const QString& file : std::as_const(files))
+            codes.append(file.mid(7, file.size() - 10));
+        for (const QString& code : std::as_const(codes)) {
+            texts.append(code.toLatin1());
+            texts.append(nativeName(code).toUtf8());
+        }
+        QList<Language> list;
+        for (qsizetype i = 0; i < texts.size(); i += 2)
+            list.append(Language { texts.at(i).constData(), texts.at(i + 1).constData() });
+        return list;
+    }();
     return languages;
 }
 

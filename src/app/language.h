@@ -12,7 +12,7 @@ struct Language {
     const char* nativeName; // the language's own name for itself, UTF-8
 };
 
-// English first, then every language the program is translated into.
+// English first, then every language whose catalogue is built into the program, by code.
 const QList<Language>& programLanguages();
 
 // The first of the desktop's user-interface languages (QLocale::uiLanguages(), the most wanted

@@ -46,6 +46,7 @@ std::unique_ptr<QMessageBox> createMessageBox(const Message& message, QWidget* p
     if (!message.informativeText.isEmpty()) {
         // Read straight after the error, a bare folder would sound as if it were what is missing.
         box->setInformativeText(
+            //: Below an error box's text: %1 is the folder the program read its files from.
             QCoreApplication::translate("Messages", "Looked in: %1").arg(message.informativeText));
         // The box guesses the format of this text on its own; a folder named like a tag must
         // still show as it is.
@@ -91,6 +92,7 @@ void reportError(const QString& text, const QString& folder)
         qCWarning(lcZarnov).noquote() << text;
     else
         qCWarning(lcZarnov).noquote() << text << "[looked in" << folder + QLatin1Char(']');
+    //: The title of an error box.
     showMessage(
         { MessageKind::Error, QCoreApplication::translate("Messages", "Error"), text, folder });
 }

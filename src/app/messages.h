@@ -65,6 +65,7 @@ template <typename Handler> void guarded(Handler&& handler) noexcept
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
+        //: An error box's text for a failure the program did not foresee.
         reportError(QCoreApplication::translate("Messages", "Unexpected error"));
     }
 }

@@ -44,6 +44,7 @@ RegularFileRead readRegularFile(const QString& fileName, qint64 limit)
         // send a teacher looking for a missing device.
         const int error = errno;
         return failed(Outcome::CannotOpen,
+            //: Why a file cannot be opened: a device, a pipe or a socket has its name.
             error == ENXIO ? QCoreApplication::translate("DataFiles", "is not a regular file")
                            : qt_error_string(error));
     }
@@ -53,6 +54,7 @@ RegularFileRead readRegularFile(const QString& fileName, qint64 limit)
         return failed(Outcome::CannotOpen, qt_error_string(errno));
     if (S_ISDIR(status.st_mode))
         return failed(
+            //: Why a file cannot be opened: a folder has its name.
             Outcome::CannotOpen, QCoreApplication::translate("DataFiles", "is a directory"));
     // Devices, pipes and the like can be endless or never answer.
     if (!S_ISREG(status.st_mode)) {

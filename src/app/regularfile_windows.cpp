@@ -186,6 +186,8 @@ RegularFileRead readRegularFile(const QString& fileName, qint64 limit)
             lock.unlock();
             reader.detach();
             return failed(Outcome::CannotRead,
+                //: Why reading stopped: the file (on a network share) stopped answering; %1 is
+                //: a whole number of seconds.
                 QCoreApplication::translate(
                     "DataFiles", "the file gave no answer within %1 seconds")
                     .arg(AnswerTime.count()));

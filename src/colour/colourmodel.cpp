@@ -52,45 +52,86 @@ const std::array<const char*, NamedColorCount> ColorCodes = {
 };
 
 const std::array<const char*, NamedColorCount> ColorNames = {
+    //: A colour's name as the LED label shows it after "LED color =", and as the help text
+    //: must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.
     QT_TRANSLATE_NOOP("Colour", "pink"),
+    //: (255, 105, 180)
     QT_TRANSLATE_NOOP("Colour", "hot pink"),
+    //: (255, 20, 147)
     QT_TRANSLATE_NOOP("Colour", "deep pink"),
+    //: (238, 130, 238)
     QT_TRANSLATE_NOOP("Colour", "violet"),
+    //: (255, 0, 255)
     QT_TRANSLATE_NOOP("Colour", "magenta"),
+    //: (128, 0, 128)
     QT_TRANSLATE_NOOP("Colour", "purple"),
+    //: (148, 0, 211)
     QT_TRANSLATE_NOOP("Colour", "dark violet"),
+    //: (75, 0, 130)
     QT_TRANSLATE_NOOP("Colour", "indigo"),
+    //: (255, 0, 0)
     QT_TRANSLATE_NOOP("Colour", "red"),
+    //: (139, 0, 0)
     QT_TRANSLATE_NOOP("Colour", "dark red"),
+    //: (255, 165, 0)
     QT_TRANSLATE_NOOP("Colour", "orange"),
+    //: (255, 140, 0)
     QT_TRANSLATE_NOOP("Colour", "dark orange"),
+    //: (255, 69, 0)
     QT_TRANSLATE_NOOP("Colour", "orange-red"),
+    //: (255, 215, 0)
     QT_TRANSLATE_NOOP("Colour", "gold"),
+    //: (255, 255, 0)
     QT_TRANSLATE_NOOP("Colour", "yellow"),
+    //: (255, 255, 224)
     QT_TRANSLATE_NOOP("Colour", "light yellow"),
+    //: (240, 230, 140)
     QT_TRANSLATE_NOOP("Colour", "khaki"),
+    //: (189, 183, 107)
     QT_TRANSLATE_NOOP("Colour", "dark khaki"),
+    //: (173, 255, 47)
     QT_TRANSLATE_NOOP("Colour", "green-yellow"),
+    //: (0, 255, 0): the pure green of the LED; the help text warns that it is not called "green".
     QT_TRANSLATE_NOOP("Colour", "lime"),
+    //: (144, 238, 144)
     QT_TRANSLATE_NOOP("Colour", "light green"),
+    //: (0, 128, 0): the darker green the colour tables call green, not the LED's pure green.
     QT_TRANSLATE_NOOP("Colour", "green"),
+    //: (0, 100, 0)
     QT_TRANSLATE_NOOP("Colour", "dark green"),
+    //: (154, 205, 50)
     QT_TRANSLATE_NOOP("Colour", "yellow-green"),
+    //: (0, 128, 128)
     QT_TRANSLATE_NOOP("Colour", "teal"),
+    //: (0, 255, 255)
     QT_TRANSLATE_NOOP("Colour", "cyan"),
+    //: (224, 255, 255)
     QT_TRANSLATE_NOOP("Colour", "light cyan"),
+    //: (173, 216, 230)
     QT_TRANSLATE_NOOP("Colour", "light blue"),
+    //: (0, 0, 255)
     QT_TRANSLATE_NOOP("Colour", "blue"),
+    //: (0, 0, 139)
     QT_TRANSLATE_NOOP("Colour", "dark blue"),
+    //: (210, 180, 140)
     QT_TRANSLATE_NOOP("Colour", "tan"),
+    //: (165, 42, 42)
     QT_TRANSLATE_NOOP("Colour", "brown"),
+    //: (128, 0, 0)
     QT_TRANSLATE_NOOP("Colour", "maroon"),
+    //: (255, 255, 255)
     QT_TRANSLATE_NOOP("Colour", "white"),
+    //: (245, 245, 220)
     QT_TRANSLATE_NOOP("Colour", "beige"),
+    //: (211, 211, 211)
     QT_TRANSLATE_NOOP("Colour", "light gray"),
+    //: (192, 192, 192)
     QT_TRANSLATE_NOOP("Colour", "silver"),
+    //: (169, 169, 169)
     QT_TRANSLATE_NOOP("Colour", "dark gray"),
+    //: (128, 128, 128)
     QT_TRANSLATE_NOOP("Colour", "gray"),
+    //: (0, 0, 0)
     QT_TRANSLATE_NOOP("Colour", "black"),
 };
 

@@ -6,10 +6,18 @@
 
 namespace {
 
+//: The LED label while the switch is open, white on black beside the LED; keep a space at each
+//: end, which gives the black box its margin.
 const char* const OffLabel = QT_TRANSLATE_NOOP("LedDisplay", " LED is off ");
+//: What a screen reader says of the LED while the switch is open.
 const char* const OffSpoken = QT_TRANSLATE_NOOP("LedDisplay", "LED off");
+//: The LED label while the LED shows a colour with a name: %1 is that name (context Colour);
+//: keep a space at each end.
 const char* const NamedLabel = QT_TRANSLATE_NOOP("LedDisplay", " LED color = %1 ");
+//: What a screen reader says of the lit LED: the red, green and blue levels as the boxes show
+//: them, "0" to "255" or "00" to "FF".
 const char* const LevelsSpoken = QT_TRANSLATE_NOOP("LedDisplay", "red %1, green %2, blue %3");
+//: The same for a colour with a name, which %4 is (context Colour).
 const char* const NamedSpoken = QT_TRANSLATE_NOOP("LedDisplay", "red %1, green %2, blue %3: %4");
 
 // The format with %1, %2, ... replaced by the arguments in turn.

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +104,8 @@ void TfHelp::showText()
         return;
     Memo1->setPlainText(m_text);
     // An empty box must not look like a help with nothing to say; the reader hears it too.
+    //: Shown in the empty help window, and said by a screen reader, when the help file could
+    //: not be read; an error box has said why.
     const QString note = m_unread ? tr("The help file could not be read.") : QString();
     Memo1->setPlaceholderText(note);
     Memo1->setAccessibleDescription(note);
@@ -153,9 +156,17 @@ void TfHelp::retranslate()
     setWindowTitle(tr("Quorvel"));
     if (!Memo1)
         return;
+    //: The help window's one button: it hides the window. The button widens for a longer word.
     btClose->setText(tr("Close"));
     placeCloseButton();
+    //: What a screen reader calls the help window's text.
     Memo1->setAccessibleName(tr("Help text"));
+    // Right to left every line is a right-to-left paragraph, also one that begins with a Latin
+    // word or a number, and so it starts at the right edge.
+    QTextOption option = Memo1->document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    Memo1->document()->setDefaultTextOption(option);
 }
 
 void TfHelp::placeCloseButton()
@@ -236,9 +247,14 @@ QString helpFileName(const QString& language)
 
 QString AboutText()
 {
-    return TfHelp::tr("Electronics:") + QStringLiteral("\r\n")
+    //: The About box's first line.
+    return TfHelp::tr("Electronics:")
+        + QStringLiteral("\r\n")
+        //: The About box's description. "RBG" is a slip of the original English text, kept
+        //: there; write RGB.
         + TfHelp::tr("Simple simulation of a color mixing circuit with common anode or common "
                      "cathode RBG LED.")
         + QStringLiteral("\r\n\r\n")
+        //: The About box's last line, after a blank one; keep "1.0".
         + TfHelp::tr("Version 1.0, a classroom simulator of colour mixing with an RGB LED.");
 }

@@ -6,6 +6,9 @@
 #   install  CMAKE and BUILD_DIR and CONFIG: installs the build into PREFIX, anew
 #   files    SOURCE_DATA and ICON_SIZES: everything the program and a desktop need is there
 #   desktop  the desktop entry is valid and starts the installed binary in the data folder
+#   desktop-languages  LANGUAGES: the desktop entry as a desktop's own library reads it under
+#            each of those languages: the generic name, the comment and the search words in it,
+#            in German the German ones
 #   metainfo the AppStream metadata is valid and its launchable is installed
 #   run      the installed program starts in its data folder, finds its files and stays up
 #   run-without-help  the same with help.txt missing: it reports that and stays up
@@ -104,6 +107,36 @@ desktop)
     # Docks tie a window to this entry by the window's WM_CLASS class (the window step checks
     # that they are equal).
     [ -n "$(desktop_value StartupWMClass)" ] || fail "no StartupWMClass in $desktop"
+    ;;
+desktop-languages)
+    # GLib reads desktop entries for GNOME's shell and software centre, in the desktop's language.
+    python=/usr/bin/python3
+    "$python" -c 'import gi' 2>/dev/null \
+        || fail "$python with gi is missing (package python3-gi; scripts/install-deps.sh installs it)"
+    shown() {
+        env -u LC_ALL -u LC_MESSAGES LANG="$1.UTF-8" LANGUAGE="$1" "$python" -c '
+import sys, gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+print(entry.get_display_name())
+print(entry.get_generic_name())
+print(entry.get_description())
+print(";".join(entry.get_keywords()))' "$desktop"
+    }
+    english=$(shown C)
+    for language in $LANGUAGES; do
+        words=$(shown "$language")
+        [ "$(echo "$words" | sed -n 1p)" = "Zarnov" ] || fail "$language: the name is not Zarnov: $words"
+        for line in 2 3 4; do
+            [ "$(echo "$words" | sed -n ${line}p)" != "$(echo "$english" | sed -n ${line}p)" ] \
+                || fail "$language: line $line of the entry as shown is the English one: $words"
+        done
+    done
+    german=$(shown de_DE)
+    [ "$(echo "$german" | sed -n 2p)" = "Farbmischschaltung" ] \
+        || fail "the generic name under a German desktop: $german"
+    echo "$german" | sed -n 4p | grep -q "Elektronik" || fail "no German search words: $german"
     ;;
 metainfo)
     need appstreamcli appstream

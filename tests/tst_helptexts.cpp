@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: MIT
+// Each help text against the program in its own language: every menu path it names is a path of
+// the real menu bar, every item its list of the menus names is an item of that menu, every text
+// it quotes is one the program shows or says (a colour name as the LED label shows it, a label,
+// a notification, a menu item), and it quotes with the marks the translation quotes with.
+#include "testsupport.h"
+
+#include "app/language.h"
+#include "circuit/announcer.h"
+#include "circuit/picturewidget.h"
+#include "circuit/rgbled.h"
+#include "circuit/shapewidget.h"
+#include "colour/colourmodel.h"
+#include "help/help.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Letters of the scripts written without spaces between words, and their punctuation.
+bool unspaced(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30ff) || (u >= 0x3400 && u <= 0x9fff)
+        || (u >= 0xff00 && u <= 0xffef);
+}
+
+// The help file breaks its lines where they wrap: a break with the indent after it stands for one
+// space, or for none beside a letter of a script written without spaces.
+QString unwrapped(const QString& text)
+{
+    QString joined;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!text.at(i).isSpace()) {
+            joined += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        bool lineBreak = false;
+        while (end < text.size() && text.at(end).isSpace())
+            lineBreak |= text.at(end++) == QLatin1Char('\n');
+        if (!lineBreak)
+            joined += text.mid(i, end - i);
+        else if (joined.isEmpty() || end == text.size()
+            || !(unspaced(joined.back()) || unspaced(text.at(end))))
+            joined += QLatin1Char(' ');
+        i = end;
+    }
+    return joined;
+}
+
+// A text as a reader sees it: without the invisible marks that set the direction of a run.
+QString withoutDirectionMarks(QString text)
+{
+    static const QRegularExpression marks(QStringLiteral("[\u200e\u200f\u061c\u2066-\u2069]"));
+    return text.remove(marks);
+}
+
+// The pot position nearest the start of a channel level.
+int potFor(int level)
+{
+    for (int p = PotMin; p <= PotMax; ++p) {
+        if (PotsToRGB(p, 0, 0).Level[0] == level)
+            return p;
+    }
+    return -1;
+}
+
+QString around(const QString& text, qsizetype at, qsizetype length)
+{
+    const qsizetype from = std::max<qsizetype>(0, at - 30);
+    return QStringLiteral("…") + text.mid(from, at - from + length + 30) + QStringLiteral("…");
+}
+
+} // namespace
+
+class TestHelpTexts : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpTextMatchesTheProgram_data();
+    void helpTextMatchesTheProgram();
+
+private:
+    TfZarnov& window() const { return *m_windows.main; }
+    // Every path of the menu bar from a menu's title down to each item and submenu.
+    QList<QStringList> menuPaths() const;
+    // Every text of the program in the language in use, as it shows or says it.
+    QSet<QString> programTexts();
+};
+
+void TestHelpTexts::init()
+{
+    setUpWindowTest(false);
+    // The pictures and every help text, each language's beside the English one.
+    QStringList files { QStringLiteral("power_supply.jpg"), QStringLiteral("power_supply2.jpg") };
+    files += QDir(QStringLiteral(ZARNOV_DATA_DIR))
+                 .entryList({ QStringLiteral("help*.txt") }, QDir::Files);
+    m_data = std::make_unique<DataDirectory>(files);
+}
+
+void TestHelpTexts::cleanup() { tearDownWindowTest(); }
+
+QList<QStringList> TestHelpTexts::menuPaths() const
+{
+    QList<QStringList> paths;
+    std::function<void(const QMenu*, const QStringList&)> walk
+        = [&](const QMenu* menu, const QStringList& path) {
+              paths.append(path);
+              for (const QAction* action : menu->actions()) {
+                  if (action->isSeparator())
+                      continue;
+                  if (action->menu())
+                      walk(action->menu(),
+                          path + QStringList { withoutDirectionMarks(action->menu()->title()) });
+                  else
+                      paths.append(path + QStringList { withoutDirectionMarks(action->text()) });
+              }
+          };
+    for (const QAction* top : window().menuBar()->actions())
+        walk(top->menu(), { withoutDirectionMarks(top->menu()->title()) });
+    return paths;
+}
+
+QSet<QString> TestHelpTexts::programTexts()
+{
+    TfZarnov& w = window();
+    QSet<QString> texts;
+    const auto add = [&texts](const QString& text) {
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+            if (!line.trimmed().isEmpty())
+                texts.insert(withoutDirectionMarks(line.trimmed()));
+    };
+    for (const QStringList& path : menuPaths()) {
+        add(path.last());
+        add(path.join(QStringLiteral(" > ")));
+    }
+    for (QWidget* top : { static_cast<QWidget*>(&w), static_cast<QWidget*>(fHelp) }) {
+        add(top->windowTitle());
+        QList<QWidget*> widgets = top->findChildren<QWidget*>();
+        widgets.append(top);
+        for (QWidget* widget : std::as_const(widgets)) {
+            add(widget->accessibleName());
+            add(widget->accessibleDescription());
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                add(label->text());
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                add(button->text());
+        }
+    }
+
+    // What a screen reader is told of each command, said with a pot in focus, where the
+    // notification is the command's news alone; each preset from all pots at 0.
+    auto* announcer = w.findChild<Announcer*>(QStringLiteral("announcer"));
+    QStringList said;
+    connect(announcer, &Announcer::announced, this, [&said](const QString& text) { said << text; });
+    w.tbPot1->setFocus();
+    const auto command = [announcer](QAction* action) {
+        action->trigger();
+        announcer->flush();
+    };
+    for (QAction* preset : { w.mSimulationResetAllOff, w.mSimulationResetAllOn,
+             w.mSimulationResetRed, w.mSimulationResetGreen, w.mSimulationResetBlue }) {
+        command(w.mSimulationResetAllOff);
+        command(preset);
+    }
+    for (QAction* option : { w.mOptionsLedAnode, w.mOptionsLedCathode, w.mOptionsRGBHex,
+             w.mOptionsRGBDec, w.mOptionsNoBrightness, w.mOptionsNoBrightness,
+             w.findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) })
+        command(option);
+    // The pot that has the focus says its position, and L the whole circuit.
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    announcer->flush();
+    QTest::keyClick(&w, Qt::Key_L);
+    announcer->flush();
+    disconnect(announcer, nullptr, this, nullptr);
+    for (const QString& text : std::as_const(said))
+        add(text);
+
+    // The LED label off and in every named colour, each name alone and the label's words before
+    // the name.
+    add(w.laLedColor->text());
+    w.imSwitch->click();
+    for (std::size_t row = 0; row < ColorCodes.size(); ++row) {
+        const QString code = QString::fromLatin1(ColorCodes[row]);
+        w.tbPot1->setValue(potFor(code.mid(1, 2).toInt(nullptr, 16)));
+        w.tbPot2->setValue(potFor(code.mid(3, 2).toInt(nullptr, 16)));
+        w.tbPot3->setValue(potFor(code.mid(5, 2).toInt(nullptr, 16)));
+        const QString name = QCoreApplication::translate("Colour", ColorNames[row]);
+        const QString label = w.laLedColor->text();
+        if (!label.contains(name))
+            qWarning("the LED label \"%s\" does not show the name \"%s\"", qPrintable(label),
+                qPrintable(name));
+        add(label);
+        add(name);
+        add(QString(label).replace(name, QString()));
+    }
+    add(w.shLed->accessibleDescription());
+    w.imSwitch->click();
+    add(w.shLed->accessibleDescription());
+
+    w.mHelpAbout->trigger();
+    for (const Message& message : std::as_const(m_capture->messages)) {
+        add(message.caption);
+        add(message.text);
+    }
+    return texts;
+}
+
+void TestHelpTexts::helpTextMatchesTheProgram_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language& language : programLanguages())
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+void TestHelpTexts::helpTextMatchesTheProgram()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    // Each language speaks to its readers in a help text of its own.
+    if (language != QLatin1String("en"))
+        QVERIFY2(helpFileName(language) != QLatin1String("help.txt"),
+            qPrintable(QStringLiteral("no help text for ") + language));
+    m_windows = startZarnovPastFirstFrame();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    window().mHelpHelp->trigger();
+    QVERIFY(fHelp->Memo1);
+    const QString help = fHelp->Memo1->toPlainText();
+    QVERIFY(help.size() > 1000);
+    const QString text = withoutDirectionMarks(unwrapped(help));
+    QStringList faults;
+
+    // The program's own quotation marks, as its translation quotes the program's name.
+    const QString about = window().tr("About \"Zarnov\"");
+    const qsizetype name = about.indexOf(QLatin1String("Zarnov"));
+    QVERIFY2(name > 0, qPrintable(about));
+    const QString opening = about.left(name).trimmed().right(1);
+    const QString closing = about.mid(name + 6).trimmed().left(1);
+    QVERIFY2(!opening.isEmpty() && !closing.isEmpty() && !opening.at(0).isLetterOrNumber(),
+        qPrintable(QStringLiteral("no quotation marks around the name in ") + about));
+    if (opening != QLatin1String("\"") && help.contains(QLatin1Char('"')))
+        faults.append(QStringLiteral("quotes with \" where the program quotes with %1%2")
+                          .arg(opening, closing));
+
+    const QSet<QString> program = programTexts();
+    // An apostrophe as the program writes it.
+    const auto writes = [&program](QChar c) {
+        return std::any_of(
+            program.begin(), program.end(), [c](const QString& t) { return t.contains(c); });
+    };
+    if (writes(QChar(0x2019)) && !writes(QLatin1Char('\'')) && help.contains(QLatin1Char('\'')))
+        faults.append(QStringLiteral("writes ' where the program writes \u2019"));
+
+    // The space before a colon, a semicolon, an exclamation or a question mark is one the
+    // program puts there: none, an ordinary one, or the no-break ones of French.
+    const auto spaceBefore = [](const QString& t, qsizetype at) {
+        const QChar c = at > 0 ? t.at(at - 1) : QChar();
+        return c == u' ' || c == u'\u00a0' || c == u'\u202f' ? c : QChar();
+    };
+    for (const QChar mark : { u':', u';', u'!', u'?' }) {
+        QSet<QChar> programSpaces;
+        for (const QString& t : program) {
+            for (qsizetype at = t.indexOf(mark); at >= 0; at = t.indexOf(mark, at + 1))
+                programSpaces.insert(spaceBefore(t, at));
+        }
+        if (programSpaces.isEmpty())
+            continue;
+        for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1)) {
+            if (!programSpaces.contains(spaceBefore(text, at))) {
+                faults.append(
+                    QStringLiteral("a space before %1 the program does not write: ").arg(mark)
+                    + around(text, at, 1));
+                break;
+            }
+        }
+    }
+
+    // Every quoted text is the program's.
+    for (qsizetype at = text.indexOf(opening); at >= 0; at = text.indexOf(opening, at + 1)) {
+        const qsizetype end = text.indexOf(closing, at + 1);
+        if (end < 0) {
+            faults.append(QStringLiteral("a quotation that never ends: ") + around(text, at, 1));
+            break;
+        }
+        const QString quoted = text.mid(at + 1, end - at - 1).trimmed();
+        if (!program.contains(quoted))
+            faults.append(QStringLiteral("quotes a text the program does not show or say: ")
+                + opening + quoted + closing);
+        at = end;
+    }
+
+    // Every " > " is part of a path of the real menu bar, named as it is there.
+    const QString separator = QStringLiteral(" > ");
+    QSet<qsizetype> covered;
+    for (const QStringList& path : menuPaths()) {
+        if (path.size() < 2)
+            continue;
+        const QString named = path.join(separator);
+        for (qsizetype at = text.indexOf(named); at >= 0; at = text.indexOf(named, at + 1)) {
+            for (qsizetype s = text.indexOf(separator, at); s >= 0 && s < at + named.size();
+                 s = text.indexOf(separator, s + 1))
+                covered.insert(s);
+        }
+    }
+    for (qsizetype s = text.indexOf(separator); s >= 0; s = text.indexOf(separator, s + 1)) {
+        if (!covered.contains(s))
+            faults.append(QStringLiteral("names a menu path the menu bar does not have: ")
+                + around(text, s, separator.size()));
+    }
+
+    // The list of the menus: each menu's title at the start of a line, its items under it, each
+    // item's caption before two spaces or a colon.
+    QHash<QString, QSet<QString>> items;
+    for (const QAction* top : window().menuBar()->actions()) {
+        for (const QAction* action : top->menu()->actions())
+            items[withoutDirectionMarks(top->menu()->title())].insert(
+                withoutDirectionMarks(action->text()));
+    }
+    const QStringList lines = withoutDirectionMarks(help).split(QLatin1Char('\n'));
+    const QRegularExpression underline(QStringLiteral("^[-=]{3,}\\s*$"));
+    const QRegularExpression itemLine(QStringLiteral("^  (?:- )?(\\S.*?)(?:  |:|\uff1a)"));
+    bool inMenus = false;
+    QString menu;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i);
+        if (i + 1 < lines.size() && underline.match(lines.at(i + 1)).hasMatch()) {
+            inMenus = false;
+            for (qsizetype j = i + 2; j < lines.size() && !underline.match(lines.at(j)).hasMatch();
+                 ++j)
+                inMenus |= items.contains(lines.at(j).trimmed()) && !lines.at(j).startsWith(u' ');
+            ++i;
+            continue;
+        }
+        if (!inMenus || line.trimmed().isEmpty())
+            continue;
+        if (!line.startsWith(u' ')) {
+            menu = line.trimmed();
+            if (!items.contains(menu))
+                faults.append(QStringLiteral("lists a menu the menu bar does not have: ") + menu);
+            continue;
+        }
+        const QRegularExpressionMatch item = itemLine.match(line);
+        if (item.hasMatch() && !line.startsWith(QLatin1String("   "))
+            && !items.value(menu).contains(item.captured(1).trimmed()))
+            faults.append(QStringLiteral("lists an item the menu %1 does not have: %2")
+                              .arg(menu, item.captured(1).trimmed()));
+    }
+
+    if (!faults.isEmpty())
+        QFAIL(qPrintable(language + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+QTEST_MAIN(TestHelpTexts)
+#include "tst_helptexts.moc"

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>トランジスタがRGB LEDの色を混ぜるしくみを学ぶ</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnovは混色回路の回路図を表示します。それぞれ可変抵抗器で調節する3つのトランジスタ段が、1個のRGB LEDの赤・緑・青の部分を駆動します。</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>生徒は3つのスライダーを動かし、描かれたスイッチをクリックして回路に電源を入れ、LEDが混ざった色になるのを観察します。赤・緑・青のレベルは10進数または16進数で表示され、よく知られた色には名前も表示されます。</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>回路には、NPNトランジスタを使うカソードコモンのLEDと、PNPトランジスタを使うアノードコモンのLEDの2種類があります。ヘルプウィンドウでしくみを説明します。何も保存せず、どこにも送信しません。</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <extracomment>A colour&apos;s name as the LED label shows it after &quot;LED color =&quot;, and as the help text must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.</extracomment>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <extracomment>(255, 105, 180)</extracomment>
+        <translation>ホットピンク</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <extracomment>(255, 20, 147)</extracomment>
+        <translation>ディープピンク</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <extracomment>(238, 130, 238)</extracomment>
+        <translation>バイオレット</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <extracomment>(255, 0, 255)</extracomment>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <extracomment>(128, 0, 128)</extracomment>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <extracomment>(148, 0, 211)</extracomment>
+        <translation>ダークバイオレット</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <extracomment>(75, 0, 130)</extracomment>
+        <translation>インディゴ</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>(255, 0, 0)</extracomment>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <extracomment>(139, 0, 0)</extracomment>
+        <translation>暗い赤</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>(255, 165, 0)</extracomment>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <extracomment>(255, 140, 0)</extracomment>
+        <translation>ダークオレンジ</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <extracomment>(255, 69, 0)</extracomment>
+        <translation>オレンジレッド</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>(255, 215, 0)</extracomment>
+        <translation>金色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <extracomment>(255, 255, 0)</extracomment>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <extracomment>(255, 255, 224)</extracomment>
+        <translation>淡い黄色</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <extracomment>(240, 230, 140)</extracomment>
+        <translation>カーキ</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <extracomment>(189, 183, 107)</extracomment>
+        <translation>ダークカーキ</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <extracomment>(173, 255, 47)</extracomment>
+        <translation>グリーンイエロー</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <extracomment>(0, 255, 0): the pure green of the LED; the help text warns that it is not called &quot;green&quot;.</extracomment>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <extracomment>(144, 238, 144)</extracomment>
+        <translation>淡い緑</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>(0, 128, 0): the darker green the colour tables call green, not the LED&apos;s pure green.</extracomment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <extracomment>(0, 100, 0)</extracomment>
+        <translation>暗い緑</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <extracomment>(154, 205, 50)</extracomment>
+        <translation>イエローグリーン</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <extracomment>(0, 128, 128)</extracomment>
+        <translation>青緑</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <extracomment>(0, 255, 255)</extracomment>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <extracomment>(224, 255, 255)</extracomment>
+        <translation>ライトシアン</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <extracomment>(173, 216, 230)</extracomment>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>(0, 0, 255)</extracomment>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <extracomment>(0, 0, 139)</extracomment>
+        <translation>紺色</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <extracomment>(210, 180, 140)</extracomment>
+        <translation>淡い茶色</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <extracomment>(165, 42, 42)</extracomment>
+        <translation>茶色</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <extracomment>(128, 0, 0)</extracomment>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <extracomment>(255, 255, 255)</extracomment>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <extracomment>(245, 245, 220)</extracomment>
+        <translation>ベージュ</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <extracomment>(211, 211, 211)</extracomment>
+        <translation>淡い灰色</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <extracomment>(192, 192, 192)</extracomment>
+        <translation>銀色</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <extracomment>(169, 169, 169)</extracomment>
+        <translation>暗い灰色</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <extracomment>(128, 128, 128)</extracomment>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <extracomment>(0, 0, 0)</extracomment>
+        <translation>黒</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <translation>ファイル「%1」を開けません：%2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
+        <translation>ファイル「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
+        <translation>ファイル「%1」は読み込めるJPEG画像ではありません：%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
+        <translation>ファイル「%1」は画像の上限%2を超えています</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
+        <translation>JPEGデータが含まれていません</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
+        <translation>JPEGデータをデコードできません</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
+        <translation>%1 x %2ピクセルと宣言されていて、%3 x %3を超えています</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
+        <translation>データが途中で切れています</translation>
+    </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
+        <translation>%1回のスキャンで保存されていて、%2回を超えています</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
+        <translation>データが壊れています</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
+        <translation>ファイル「%1」はテキストファイルの上限%2を超えています</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
+        <translation>ファイル「%1」の行数がテキストファイルの上限の%2行を超えています</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
+        <translation>ファイル「%1」にテキストファイルの上限の%2文字より長い行があります：%3行目</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
+        <translation>ファイル「%1」に、テキストファイルの上限の%2個を超える部分からなる文字（結合記号の付いた文字、または結合した絵文字）があります：%3行目</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
+        <translation>ファイル「%1」に、テキストファイルの上限の%2個を超える結合記号の付いた文字があります：%3行目</translation>
+    </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
+        <translation>ファイルが %1 秒以内に応答しませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>混色回路</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>3つのトランジスタ段がRGB LEDの色を混ぜるしくみを学ぶ</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>電子;電子工作;トランジスタ;RGB;LED;色;混色;回路;回路図;</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
+        <translation> LED消灯 </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
+        <translation>LED消灯</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <extracomment>The LED label while the LED shows a colour with a name: %1 is that name (context Colour); keep a space at each end.</extracomment>
+        <translation> LEDの色 = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <extracomment>What a screen reader says of the lit LED: the red, green and blue levels as the boxes show them, &quot;0&quot; to &quot;255&quot; or &quot;00&quot; to &quot;FF&quot;.</extracomment>
+        <translation>赤%1、緑%2、青%3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <extracomment>The same for a colour with a name, which %4 is (context Colour).</extracomment>
+        <translation>赤%1、緑%2、青%3：%4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Looked in: %1</source>
+        <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
+        <translation>探した場所：%1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of an error box.</extracomment>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
+        <translation>予期しないエラー</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>閉じている</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開いている</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1を%2に</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>動いた可変抵抗器はありません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>アノードコモン：電源ラインを入れ替え、PNPトランジスタ8550、可変抵抗器はすべて0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>カソードコモン：電源ラインは起動時のまま、NPNトランジスタ8050、可変抵抗器はすべて0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>10進数：次の変化から値を10進数で表示</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>16進数：次の変化から値を16進数で表示</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>LEDの明るさ表示は無効：次の変化からLEDを塗りつぶし</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>LEDの明るさ表示は有効：次の変化から暗い色を斜線で表示</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>ズーム%1%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>回路の画像をコピーしました</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>%1メニュー</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1、位置%2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>The help file could not be read.</source>
+        <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
+        <translation>ヘルプファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The help window&apos;s one button: it hides the window. The button widens for a longer word.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
+        <translation>ヘルプの本文</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
+        <translation>エレクトロニクス：</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
+        <translation>アノードコモンまたはカソードコモンのRGB LEDを使った混色回路の簡単なシミュレーションです。</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
+        <translation>バージョン1.0。RGB LEDによる混色を授業で学ぶためのシミュレーターです。</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>シミュレーション</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>すべて消灯</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>すべて点灯</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>赤だけ</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>緑だけ</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>青だけ</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>回路の画像をコピー</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>RGB LEDの種類</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>カソードコモン</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>アノードコモン</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>RGB値の表示</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>10進数</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>16進数</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>LEDの明るさ表示を無効にする</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1（赤）</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2（緑）</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3（青）</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>P1の位置</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>P2の位置</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>P3の位置</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>スイッチS</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>RGB LED</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>アノードコモンRGB LED</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>カソードコモンRGB LED</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>「Zarnov」について</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>電子回路シミュレーション：シンプルなQuorvel</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
+        <translation>zarnov：ディスプレイ「%1」に接続できません</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>zarnov：ディスプレイに接続できません：Qtプラットフォーム「%1」を起動できません</translation>
+    </message>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
+        <translation>使い方：zarnov（オプションなし。power_supply.jpg、power_supply2.jpg、help.txtを現在のフォルダーから読み込みます）</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
+        <translation>zarnovのウィンドウを表示するには、グラフィカルなディスプレイ（X11またはWayland）が必要です。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,706 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>AppStream</name>
+    <message>
+        <source>Learn how transistors mix the colour of an RGB LED</source>
+        <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
+        <translation>Ontdek hoe transistors de kleur van een RGB-led mengen</translation>
+    </message>
+    <message>
+        <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
+        <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Zarnov toont het schema van een kleurmengschakeling: drie transistortrappen, elk ingesteld met een potmeter, sturen het rode, groene en blauwe deel van één RGB-led aan.</translation>
+    </message>
+    <message>
+        <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
+        <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
+        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling stroom te geven en zien de led de gemengde kleur aannemen, met de rood-, groen- en blauwniveaus decimaal of hexadecimaal en de namen van bekende kleuren.</translation>
+    </message>
+    <message>
+        <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
+        <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
+        <translation>De schakeling is er in twee vormen: een led met gemeenschappelijke kathode en NPN-transistors, en een led met gemeenschappelijke anode en PNP-transistors. Een helpvenster legt uit hoe het werkt. Er wordt niets opgeslagen en niets verstuurd.</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>pink</source>
+        <extracomment>A colour&apos;s name as the LED label shows it after &quot;LED color =&quot;, and as the help text must name it; the colour is (255, 192, 203) in red, green and blue from 0 to 255.</extracomment>
+        <translation>roze</translation>
+    </message>
+    <message>
+        <source>hot pink</source>
+        <extracomment>(255, 105, 180)</extracomment>
+        <translation>felroze</translation>
+    </message>
+    <message>
+        <source>deep pink</source>
+        <extracomment>(255, 20, 147)</extracomment>
+        <translation>dieproze</translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <extracomment>(238, 130, 238)</extracomment>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <extracomment>(255, 0, 255)</extracomment>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <extracomment>(128, 0, 128)</extracomment>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>dark violet</source>
+        <extracomment>(148, 0, 211)</extracomment>
+        <translation>donkerviolet</translation>
+    </message>
+    <message>
+        <source>indigo</source>
+        <extracomment>(75, 0, 130)</extracomment>
+        <translation>indigo</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <extracomment>(255, 0, 0)</extracomment>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <extracomment>(139, 0, 0)</extracomment>
+        <translation>donkerrood</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <extracomment>(255, 165, 0)</extracomment>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>dark orange</source>
+        <extracomment>(255, 140, 0)</extracomment>
+        <translation>donkeroranje</translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <extracomment>(255, 69, 0)</extracomment>
+        <translation>oranjerood</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <extracomment>(255, 215, 0)</extracomment>
+        <translation>goud</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <extracomment>(255, 255, 0)</extracomment>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>light yellow</source>
+        <extracomment>(255, 255, 224)</extracomment>
+        <translation>lichtgeel</translation>
+    </message>
+    <message>
+        <source>khaki</source>
+        <extracomment>(240, 230, 140)</extracomment>
+        <translation>kaki</translation>
+    </message>
+    <message>
+        <source>dark khaki</source>
+        <extracomment>(189, 183, 107)</extracomment>
+        <translation>donkerkaki</translation>
+    </message>
+    <message>
+        <source>green-yellow</source>
+        <extracomment>(173, 255, 47)</extracomment>
+        <translation>groengeel</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <extracomment>(0, 255, 0): the pure green of the LED; the help text warns that it is not called &quot;green&quot;.</extracomment>
+        <translation>limoengroen</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <extracomment>(144, 238, 144)</extracomment>
+        <translation>lichtgroen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>(0, 128, 0): the darker green the colour tables call green, not the LED&apos;s pure green.</extracomment>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <extracomment>(0, 100, 0)</extracomment>
+        <translation>donkergroen</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <extracomment>(154, 205, 50)</extracomment>
+        <translation>geelgroen</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <extracomment>(0, 128, 128)</extracomment>
+        <translation>petrolblauw</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <extracomment>(0, 255, 255)</extracomment>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>light cyan</source>
+        <extracomment>(224, 255, 255)</extracomment>
+        <translation>lichtcyaan</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <extracomment>(173, 216, 230)</extracomment>
+        <translation>lichtblauw</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <extracomment>(0, 0, 255)</extracomment>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <extracomment>(0, 0, 139)</extracomment>
+        <translation>donkerblauw</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <extracomment>(210, 180, 140)</extracomment>
+        <translation>lichtbruin</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <extracomment>(165, 42, 42)</extracomment>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <extracomment>(128, 0, 0)</extracomment>
+        <translation>kastanjebruin</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <extracomment>(255, 255, 255)</extracomment>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>beige</source>
+        <extracomment>(245, 245, 220)</extracomment>
+        <translation>beige</translation>
+    </message>
+    <message>
+        <source>light gray</source>
+        <extracomment>(211, 211, 211)</extracomment>
+        <translation>lichtgrijs</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <extracomment>(192, 192, 192)</extracomment>
+        <translation>zilver</translation>
+    </message>
+    <message>
+        <source>dark gray</source>
+        <extracomment>(169, 169, 169)</extracomment>
+        <translation>donkergrijs</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <extracomment>(128, 128, 128)</extracomment>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <extracomment>(0, 0, 0)</extracomment>
+        <translation>zwart</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <translation>Kan bestand “%1” niet openen: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
+        <translation>Kan bestand “%1” niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
+        <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
+        <translation>Bestand “%1” is geen leesbare JPEG-afbeelding: %2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
+        <translation>Bestand “%1” is groter dan de grens van %2 voor een afbeelding</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>it does not hold JPEG data</source>
+        <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
+        <translation>het bevat geen JPEG-gegevens</translation>
+    </message>
+    <message>
+        <source>the JPEG data cannot be decoded</source>
+        <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
+        <translation>de JPEG-gegevens kunnen niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
+        <translation>het geeft %1 x %2 pixels op, meer dan %3 x %3</translation>
+    </message>
+    <message>
+        <source>the data is truncated</source>
+        <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
+        <translation>de gegevens zijn afgekapt</translation>
+    </message>
+    <message>
+        <source>it is stored in %1 scans, more than %2</source>
+        <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
+        <translation>het is opgeslagen in %1 scans, meer dan %2</translation>
+    </message>
+    <message>
+        <source>the data is damaged</source>
+        <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
+        <translation>de gegevens zijn beschadigd</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
+        <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
+        <translation>Bestand “%1” is groter dan de grens van %2 voor een tekstbestand</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
+        <translation>Bestand “%1” heeft meer regels dan de grens van %2 voor een tekstbestand</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
+        <translation>Bestand “%1” heeft een regel die langer is dan de grens van %2 tekens voor een tekstbestand: regel %3</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
+        <translation>Bestand “%1” bevat een teken van meer dan %2 delen, de grens voor een tekstbestand (een letter met zijn combinerende tekens, of samengevoegde emoji): regel %3</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
+        <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
+        <translation>Bestand “%1” bevat een letter met meer dan %2 combinerende tekens, de grens voor een tekstbestand: regel %3</translation>
+    </message>
+    <message>
+        <source>the file gave no answer within %1 seconds</source>
+        <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
+        <translation>het bestand gaf binnen %1 seconden geen antwoord</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Zarnov</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s application menu. Keep &quot;Zarnov&quot; unless your language writes names in a script of its own.</extracomment>
+        <translation>Zarnov</translation>
+    </message>
+    <message>
+        <source>Colour Mixing Circuit</source>
+        <extracomment>What the program is, shown under or beside its name in application menus: a few words, at most about 30 characters, capitalised as a title is in your language.</extracomment>
+        <translation>Kleurmengschakeling</translation>
+    </message>
+    <message>
+        <source>Learn how three transistor stages mix the colour of an RGB LED</source>
+        <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
+        <translation>Ontdek hoe drie transistortrappen de kleur van een RGB-led mengen</translation>
+    </message>
+    <message>
+        <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
+        <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
+        <translation>elektronica;transistor;RGB;LED;led;kleur;schakeling;schema;</translation>
+    </message>
+</context>
+<context>
+    <name>LedDisplay</name>
+    <message>
+        <source> LED is off </source>
+        <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
+        <translation> Led is uit </translation>
+    </message>
+    <message>
+        <source>LED off</source>
+        <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
+        <translation>led uit</translation>
+    </message>
+    <message>
+        <source> LED color = %1 </source>
+        <extracomment>The LED label while the LED shows a colour with a name: %1 is that name (context Colour); keep a space at each end.</extracomment>
+        <translation> Ledkleur = %1 </translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <extracomment>What a screen reader says of the lit LED: the red, green and blue levels as the boxes show them, &quot;0&quot; to &quot;255&quot; or &quot;00&quot; to &quot;FF&quot;.</extracomment>
+        <translation>rood %1, groen %2, blauw %3</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3: %4</source>
+        <extracomment>The same for a colour with a name, which %4 is (context Colour).</extracomment>
+        <translation>rood %1, groen %2, blauw %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Looked in: %1</source>
+        <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
+        <translation>Gezocht in: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The title of an error box.</extracomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
+        <translation>Onverwachte fout</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The switch&apos;s name, its state and the LED&apos;s state, spoken by a screen reader.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>P%1 to %2</source>
+        <translation>P%1 op %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>no pot moved</source>
+        <translation>geen potmeter verschoven</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <translation>Gemeenschappelijke anode: voedingslijnen verwisseld, PNP-transistors 8550, alle potmeters op 0</translation>
+    </message>
+    <message>
+        <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
+        <translation>Gemeenschappelijke kathode: voedingslijnen als bij de start, NPN-transistors 8050, alle potmeters op 0</translation>
+    </message>
+    <message>
+        <source>Decimal: values in decimal from the next change</source>
+        <translation>Decimaal: waarden decimaal vanaf de volgende wijziging</translation>
+    </message>
+    <message>
+        <source>Hexadecimal: values in hexadecimal from the next change</source>
+        <translation>Hexadecimaal: waarden hexadecimaal vanaf de volgende wijziging</translation>
+    </message>
+    <message>
+        <source>LED brightness disabled: the LED solid from the next change</source>
+        <translation>Ledhelderheid uitgeschakeld: led vol gevuld vanaf de volgende wijziging</translation>
+    </message>
+    <message>
+        <source>LED brightness enabled: dim colours hatched from the next change</source>
+        <translation>Ledhelderheid ingeschakeld: zwakke kleuren gearceerd vanaf de volgende wijziging</translation>
+    </message>
+    <message>
+        <source>Zoom %1 %</source>
+        <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Circuit picture copied</source>
+        <translation>Afbeelding van de schakeling gekopieerd</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>menu %1</translation>
+    </message>
+    <message>
+        <source>%1, position %2</source>
+        <translation>%1, stand %2</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>The help file could not be read.</source>
+        <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
+        <translation>Het helpbestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The help window&apos;s one button: it hides the window. The button widens for a longer word.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
+        <translation>Helptekst</translation>
+    </message>
+    <message>
+        <source>Electronics:</source>
+        <extracomment>The About box&apos;s first line.</extracomment>
+        <translation>Elektronica:</translation>
+    </message>
+    <message>
+        <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
+        <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
+        <translation>Eenvoudige simulatie van een kleurmengschakeling met een RGB-led met gemeenschappelijke anode of gemeenschappelijke kathode.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
+        <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
+        <translation>Versie 1.0, een simulator voor de klas: kleuren mengen met een RGB-led.</translation>
+    </message>
+</context>
+<context>
+    <name>TfZarnov</name>
+    <message>
+        <source>Quorvel</source>
+        <extracomment>The window&apos;s title: the program&apos;s name.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulatie</translation>
+    </message>
+    <message>
+        <source>Reset all off</source>
+        <translation>Alles uit</translation>
+    </message>
+    <message>
+        <source>Reset all on</source>
+        <translation>Alles aan</translation>
+    </message>
+    <message>
+        <source>Reset red</source>
+        <translation>Alleen rood</translation>
+    </message>
+    <message>
+        <source>Reset green</source>
+        <translation>Alleen groen</translation>
+    </message>
+    <message>
+        <source>Reset blue</source>
+        <translation>Alleen blauw</translation>
+    </message>
+    <message>
+        <source>Copy circuit picture</source>
+        <translation>Afbeelding van de schakeling kopiëren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>RGB LED type</source>
+        <translation>Type RGB-led</translation>
+    </message>
+    <message>
+        <source>Common cathode</source>
+        <translation>Gemeenschappelijke kathode</translation>
+    </message>
+    <message>
+        <source>Common anode</source>
+        <translation>Gemeenschappelijke anode</translation>
+    </message>
+    <message>
+        <source>RGB values display</source>
+        <translation>Weergave van de RGB-waarden</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimaal</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Disable LED brightness</source>
+        <translation>Ledhelderheid uitschakelen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over Zarnov</translation>
+    </message>
+    <message>
+        <source>P1 (red)</source>
+        <translation>P1 (rood)</translation>
+    </message>
+    <message>
+        <source>P2 (green)</source>
+        <translation>P2 (groen)</translation>
+    </message>
+    <message>
+        <source>P3 (blue)</source>
+        <translation>P3 (blauw)</translation>
+    </message>
+    <message>
+        <source>P1 position</source>
+        <translation>Stand van P1</translation>
+    </message>
+    <message>
+        <source>P2 position</source>
+        <translation>Stand van P2</translation>
+    </message>
+    <message>
+        <source>P3 position</source>
+        <translation>Stand van P3</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Roodwaarde</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Groenwaarde</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blauwwaarde</translation>
+    </message>
+    <message>
+        <source>Switch S</source>
+        <translation>Schakelaar S</translation>
+    </message>
+    <message>
+        <source>RGB LED</source>
+        <translation>RGB-led</translation>
+    </message>
+    <message>
+        <source>Common anode RGB LED</source>
+        <translation>RGB-led met gemeenschappelijke anode</translation>
+    </message>
+    <message>
+        <source>Common cathode RGB LED</source>
+        <translation>RGB-led met gemeenschappelijke kathode</translation>
+    </message>
+    <message>
+        <source>About &quot;Zarnov&quot;</source>
+        <translation>Over “Zarnov”</translation>
+    </message>
+    <message>
+        <source>Electronics simulation: Simple Quorvel.</source>
+        <translation>Elektronicasimulatie: eenvoudige Quorvel.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
+        <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
+        <translation>zarnov: kan geen verbinding maken met het scherm “%1”</translation>
+    </message>
+    <message>
+        <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
+        <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
+        <translation>zarnov: kan geen verbinding maken met het scherm: het Qt-platform “%1” kan niet starten</translation>
+    </message>
+    <message>
+        <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
+        <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
+        <translation>Gebruik: zarnov (geen opties; het leest power_supply.jpg, power_supply2.jpg en help.txt uit de huidige map)</translation>
+    </message>
+    <message>
+        <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
+        <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
+        <translation>zarnov heeft een grafisch scherm (X11 of Wayland) nodig om zijn venster te tonen.</translation>
+    </message>
+</context>
+</TS>
