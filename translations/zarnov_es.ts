@@ -408,6 +408,7 @@
     </message>
     <message>
         <source>closed</source>
+        <extracomment>The switch&apos;s state, said after its name (&quot;Switch S, closed&quot;): the word must suit it.</extracomment>
         <translation>cerrado</translation>
     </message>
     <message>
@@ -421,6 +422,7 @@
     </message>
     <message>
         <source>P%1 to %2</source>
+        <extracomment>A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).</extracomment>
         <translation>P%1 a %2</translation>
     </message>
     <message>
@@ -430,6 +432,7 @@
     </message>
     <message>
         <source>no pot moved</source>
+        <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
         <translation>ningún potenciómetro se movió</translation>
     </message>
     <message>
@@ -439,6 +442,7 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
         <translation>Ánodo común: raíles de alimentación intercambiados, transistores PNP 8550, todos los potenciómetros a 0</translation>
     </message>
     <message>
@@ -447,6 +451,7 @@
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
+        <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
         <translation>Decimal: valores en decimal desde el próximo cambio</translation>
     </message>
     <message>
@@ -455,6 +460,7 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
+        <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
         <translation>Brillo del LED desactivado: LED relleno desde el próximo cambio</translation>
     </message>
     <message>
@@ -463,18 +469,22 @@
     </message>
     <message>
         <source>Zoom %1 %</source>
+        <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
         <translation>Zoom %1 %</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
+        <extracomment>Said after &quot;Copy circuit picture&quot;.</extracomment>
         <translation>Imagen del circuito copiada</translation>
     </message>
     <message>
         <source>%1 menu</source>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
         <translation>menú %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
         <translation>%1, posición %2</translation>
     </message>
 </context>
@@ -533,26 +543,32 @@
     </message>
     <message>
         <source>Simulation</source>
+        <extracomment>The first menu: the circuit&apos;s presets, the picture and Exit.</extracomment>
         <translation>Simulación</translation>
     </message>
     <message>
         <source>Reset all off</source>
+        <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
         <translation>Apagar todo</translation>
     </message>
     <message>
         <source>Reset all on</source>
+        <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
         <translation>Encender todo</translation>
     </message>
     <message>
         <source>Reset red</source>
+        <extracomment>A preset: P1 (red) to 10000, the other two pots to 0.</extracomment>
         <translation>Solo rojo</translation>
     </message>
     <message>
         <source>Reset green</source>
+        <extracomment>A preset: P2 (green) to 10000, the other two pots to 0.</extracomment>
         <translation>Solo verde</translation>
     </message>
     <message>
         <source>Reset blue</source>
+        <extracomment>A preset: P3 (blue) to 10000, the other two pots to 0.</extracomment>
         <translation>Solo azul</translation>
     </message>
     <message>
@@ -565,6 +581,7 @@
     </message>
     <message>
         <source>RGB LED type</source>
+        <extracomment>A submenu: the circuit with a common-cathode or a common-anode LED.</extracomment>
         <translation>Tipo de LED RGB</translation>
     </message>
     <message>
@@ -577,6 +594,7 @@
     </message>
     <message>
         <source>RGB values display</source>
+        <extracomment>A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).</extracomment>
         <translation>Mostrar valores RGB</translation>
     </message>
     <message>
@@ -589,10 +607,12 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
+        <extracomment>Checked: the LED is drawn solid at every level; unchecked: dim settings are drawn hatched.</extracomment>
         <translation>Desactivar brillo del LED</translation>
     </message>
     <message>
         <source>Language</source>
+        <extracomment>A submenu of the program&apos;s languages, each named in its own words.</extracomment>
         <translation>Idioma</translation>
     </message>
     <message>
@@ -605,6 +625,7 @@
     </message>
     <message>
         <source>P1 (red)</source>
+        <extracomment>The pots&apos; names for a screen reader; also said in &quot;%1, position %2&quot;.</extracomment>
         <translation>P1 (rojo)</translation>
     </message>
     <message>
@@ -617,6 +638,7 @@
     </message>
     <message>
         <source>P1 position</source>
+        <extracomment>The boxes&apos; names for a screen reader: a pot&apos;s position (0 to 10000) and a colour&apos;s level.</extracomment>
         <translation>Posición de P1</translation>
     </message>
     <message>
@@ -641,14 +663,17 @@
     </message>
     <message>
         <source>Switch S</source>
+        <extracomment>The switch&apos;s name for a screen reader; also said before its state (&quot;Switch S, closed&quot;).</extracomment>
         <translation>Interruptor S</translation>
     </message>
     <message>
         <source>RGB LED</source>
+        <extracomment>The LED&apos;s name for a screen reader.</extracomment>
         <translation>LED RGB</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
+        <extracomment>The LED&apos;s caption on the board, under the LED: room for about 30 characters.</extracomment>
         <translation>LED RGB de ánodo común</translation>
     </message>
     <message>
@@ -657,6 +682,7 @@
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
+        <extracomment>The About box&apos;s title. The help texts take the language&apos;s quotation marks from this one.</extracomment>
         <translation>Acerca de «Zarnov»</translation>
     </message>
     <message>
@@ -665,18 +691,22 @@
     </message>
     <message>
         <source>Copy circuit picture</source>
+        <extracomment>Puts a picture of the board on the clipboard, for a worksheet.</extracomment>
         <translation>Copiar imagen del circuito</translation>
     </message>
     <message>
         <source>Zoom in</source>
+        <extracomment>Makes the whole window larger, in steps, as far as the screen has room.</extracomment>
         <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom out</source>
+        <extracomment>Makes the whole window smaller, in steps.</extracomment>
         <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual size</source>
+        <extracomment>Back to the size the window started at.</extracomment>
         <translation>Tamaño real</translation>
     </message>
 </context>

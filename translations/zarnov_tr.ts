@@ -408,6 +408,7 @@
     </message>
     <message>
         <source>closed</source>
+        <extracomment>The switch&apos;s state, said after its name (&quot;Switch S, closed&quot;): the word must suit it.</extracomment>
         <translation>kapalı</translation>
     </message>
     <message>
@@ -421,6 +422,7 @@
     </message>
     <message>
         <source>P%1 to %2</source>
+        <extracomment>A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).</extracomment>
         <translation>P%1 artık %2</translation>
     </message>
     <message>
@@ -430,6 +432,7 @@
     </message>
     <message>
         <source>no pot moved</source>
+        <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
         <translation>hiçbir potansiyometre oynamadı</translation>
     </message>
     <message>
@@ -439,6 +442,7 @@
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
+        <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
         <translation>Ortak anot: besleme hatları yer değiştirdi, PNP 8550 transistörler, tüm potansiyometreler 0’da</translation>
     </message>
     <message>
@@ -447,6 +451,7 @@
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
+        <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
         <translation>Onluk: bir sonraki değişiklikten itibaren değerler onluk</translation>
     </message>
     <message>
@@ -455,6 +460,7 @@
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
+        <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
         <translation>LED parlaklığı kapalı: bir sonraki değişiklikten itibaren LED dolu</translation>
     </message>
     <message>
@@ -463,18 +469,22 @@
     </message>
     <message>
         <source>Zoom %1 %</source>
+        <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
         <translation>Yakınlaştırma %%1</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
+        <extracomment>Said after &quot;Copy circuit picture&quot;.</extracomment>
         <translation>Devre resmi kopyalandı</translation>
     </message>
     <message>
         <source>%1 menu</source>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
         <translation>%1 menüsü</translation>
     </message>
     <message>
         <source>%1, position %2</source>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
         <translation>%1, konum %2</translation>
     </message>
 </context>
@@ -533,30 +543,37 @@
     </message>
     <message>
         <source>Simulation</source>
+        <extracomment>The first menu: the circuit&apos;s presets, the picture and Exit.</extracomment>
         <translation>Simülasyon</translation>
     </message>
     <message>
         <source>Reset all off</source>
+        <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
         <translation>Tümünü söndür</translation>
     </message>
     <message>
         <source>Reset all on</source>
+        <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
         <translation>Tümünü yak</translation>
     </message>
     <message>
         <source>Reset red</source>
+        <extracomment>A preset: P1 (red) to 10000, the other two pots to 0.</extracomment>
         <translation>Yalnızca kırmızı</translation>
     </message>
     <message>
         <source>Reset green</source>
+        <extracomment>A preset: P2 (green) to 10000, the other two pots to 0.</extracomment>
         <translation>Yalnızca yeşil</translation>
     </message>
     <message>
         <source>Reset blue</source>
+        <extracomment>A preset: P3 (blue) to 10000, the other two pots to 0.</extracomment>
         <translation>Yalnızca mavi</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
+        <extracomment>Puts a picture of the board on the clipboard, for a worksheet.</extracomment>
         <translation>Devre resmini kopyala</translation>
     </message>
     <message>
@@ -569,6 +586,7 @@
     </message>
     <message>
         <source>RGB LED type</source>
+        <extracomment>A submenu: the circuit with a common-cathode or a common-anode LED.</extracomment>
         <translation>RGB LED türü</translation>
     </message>
     <message>
@@ -581,6 +599,7 @@
     </message>
     <message>
         <source>RGB values display</source>
+        <extracomment>A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).</extracomment>
         <translation>RGB değerlerinin gösterimi</translation>
     </message>
     <message>
@@ -593,22 +612,27 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
+        <extracomment>Checked: the LED is drawn solid at every level; unchecked: dim settings are drawn hatched.</extracomment>
         <translation>LED parlaklığını kapat</translation>
     </message>
     <message>
         <source>Language</source>
+        <extracomment>A submenu of the program&apos;s languages, each named in its own words.</extracomment>
         <translation>Dil</translation>
     </message>
     <message>
         <source>Zoom in</source>
+        <extracomment>Makes the whole window larger, in steps, as far as the screen has room.</extracomment>
         <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom out</source>
+        <extracomment>Makes the whole window smaller, in steps.</extracomment>
         <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Actual size</source>
+        <extracomment>Back to the size the window started at.</extracomment>
         <translation>Gerçek boyut</translation>
     </message>
     <message>
@@ -621,6 +645,7 @@
     </message>
     <message>
         <source>P1 (red)</source>
+        <extracomment>The pots&apos; names for a screen reader; also said in &quot;%1, position %2&quot;.</extracomment>
         <translation>P1 (kırmızı)</translation>
     </message>
     <message>
@@ -633,6 +658,7 @@
     </message>
     <message>
         <source>P1 position</source>
+        <extracomment>The boxes&apos; names for a screen reader: a pot&apos;s position (0 to 10000) and a colour&apos;s level.</extracomment>
         <translation>P1 konumu</translation>
     </message>
     <message>
@@ -657,14 +683,17 @@
     </message>
     <message>
         <source>Switch S</source>
+        <extracomment>The switch&apos;s name for a screen reader; also said before its state (&quot;Switch S, closed&quot;).</extracomment>
         <translation>S anahtarı</translation>
     </message>
     <message>
         <source>RGB LED</source>
+        <extracomment>The LED&apos;s name for a screen reader.</extracomment>
         <translation>RGB LED</translation>
     </message>
     <message>
         <source>Common anode RGB LED</source>
+        <extracomment>The LED&apos;s caption on the board, under the LED: room for about 30 characters.</extracomment>
         <translation>Ortak anotlu RGB LED</translation>
     </message>
     <message>
@@ -673,6 +702,7 @@
     </message>
     <message>
         <source>About &quot;Zarnov&quot;</source>
+        <extracomment>The About box&apos;s title. The help texts take the language&apos;s quotation marks from this one.</extracomment>
         <translation>“Zarnov” hakkında</translation>
     </message>
     <message>

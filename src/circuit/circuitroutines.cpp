@@ -86,6 +86,7 @@ Qt::BrushStyle toQtBrush(TBrushStyle style)
 
 QString ledTypeCaption(const QString& ledType)
 {
+    //: The LED's caption on the board, under the LED: room for about 30 characters.
     return ledType == AnodeWord ? QCoreApplication::translate("TfZarnov", "Common anode RGB LED")
                                 : QCoreApplication::translate("TfZarnov", "Common cathode RGB LED");
 }

@@ -41,7 +41,11 @@ Narrator::Narration Narrator::narrate(
     return { told, message };
 }
 
-QString Narrator::switchStateText(bool closed) { return closed ? tr("closed") : tr("open"); }
+QString Narrator::switchStateText(bool closed)
+{
+    //: The switch's state, said after its name ("Switch S, closed"): the word must suit it.
+    return closed ? tr("closed") : tr("open");
+}
 
 QString Narrator::circuitWords(const QString& switchName, bool closed, const QString& led)
 {
@@ -98,10 +102,12 @@ void Narrator::presetRun(const QString& caption, const std::array<int, 3>& befor
     QStringList moves;
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (pots[i]->value() != before[i])
+            //: A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).
             moves.append(tr("P%1 to %2").arg(i + 1).arg(pots[i]->value()));
     }
     //: Joins the pots a preset moved ("P1 to 10000, P2 to 0"): a comma and a space.
     const QString joiner = tr(", ");
+    //: Said after a preset's name when it left every pot where it was.
     const QString moved = moves.isEmpty() ? tr("no pot moved") : moves.join(joiner);
     m_commandReport
         = tr("%1: %2", "a preset's menu item, then the pots it moved").arg(caption, moved);
@@ -111,6 +117,7 @@ void Narrator::ledTypeChosen(bool anode)
 {
     // The board changes in more places than the display: the reader is told them all at once,
     // the switch with them even where it was open already.
+    //: Said after choosing an LED type: what changed on the board.
     m_commandReport = anode
         ? tr("Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0")
         : tr("Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0");
@@ -119,20 +126,30 @@ void Narrator::ledTypeChosen(bool anode)
 
 void Narrator::decimalChosen(bool decimal)
 {
+    //: Said after choosing the values' display; it shows from the next change, as on screen.
     announceAfterPending(decimal ? tr("Decimal: values in decimal from the next change")
                                  : tr("Hexadecimal: values in hexadecimal from the next change"));
 }
 
 void Narrator::brightnessChosen(bool disabled)
 {
+    //: Said after the brightness option; it shows from the next change, as on screen.
     announceAfterPending(disabled
             ? tr("LED brightness disabled: the LED solid from the next change")
             : tr("LED brightness enabled: dim colours hatched from the next change"));
 }
 
-void Narrator::zoomed(qreal zoom) { announce(tr("Zoom %1 %").arg(qRound(zoom * 100))); }
+void Narrator::zoomed(qreal zoom)
+{
+    //: Said after a zoom: %1 is the new size in percent of the start size.
+    announce(tr("Zoom %1 %").arg(qRound(zoom * 100)));
+}
 
-void Narrator::pictureCopied() { announce(tr("Circuit picture copied")); }
+void Narrator::pictureCopied()
+{
+    //: Said after "Copy circuit picture".
+    announce(tr("Circuit picture copied"));
+}
 
 void Narrator::sayCircuit()
 {
@@ -143,6 +160,7 @@ void Narrator::sayPot(const QSlider* pot) { announce(potNameAndPosition(pot)); }
 
 void Narrator::sayMenu(const QMenu* menu)
 {
+    //: Said on moving to another menu of the bar: %1 is the menu's title.
     announceAfterPending(tr("%1 menu").arg(menu->title()));
 }
 
@@ -180,6 +198,7 @@ void Narrator::describeCircuit()
 
 QString Narrator::potNameAndPosition(const QSlider* pot) const
 {
+    //: A pot's name ("P1 (red)") and its position, 0 to 10000.
     return tr("%1, position %2").arg(pot->accessibleName()).arg(pot->value());
 }
 

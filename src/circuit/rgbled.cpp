@@ -82,28 +82,36 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
 {
     using W = TfZarnov;
     static const std::vector<MenuEntry> table = {
+        //: The first menu: the circuit's presets, the picture and Exit.
         { MenuKind::Menu, "mSimulation", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Simulation") },
+        //: A preset: all three pots to 0. The switch stays as it is.
         { MenuKind::Item, "mSimulationResetAllOff", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset all off"), &W::mSimulationResetAllOffClick,
             &W::mSimulationResetAllOff },
+        //: A preset: all three pots to 10000, the LED white while the switch is closed.
         { MenuKind::Item, "mSimulationResetAllOn", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset all on"), &W::mSimulationResetAllOnClick,
             &W::mSimulationResetAllOn },
+        //: A preset: P1 (red) to 10000, the other two pots to 0.
         { MenuKind::Item, "mSimulationResetRed", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset red"), &W::mSimulationResetRedClick,
             &W::mSimulationResetRed },
+        //: A preset: P2 (green) to 10000, the other two pots to 0.
         { MenuKind::Item, "mSimulationResetGreen", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset green"), &W::mSimulationResetGreenClick,
             &W::mSimulationResetGreen },
+        //: A preset: P3 (blue) to 10000, the other two pots to 0.
         { MenuKind::Item, "mSimulationResetBlue", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset blue"), &W::mSimulationResetBlueClick,
             &W::mSimulationResetBlue },
+        //: Puts a picture of the board on the clipboard, for a worksheet.
         { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
             nullptr, Check::None, copyPictureKeys, true },
         { MenuKind::Item, "mSimulationExit", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Exit"),
             &W::mSimulationExitClick, &W::mSimulationExit, Check::None, quitKeys, true },
         { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
+        //: A submenu: the circuit with a common-cathode or a common-anode LED.
         { MenuKind::Menu, "mOptionsLed", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
         { MenuKind::Item, "mOptionsLedCathode", "mOptionsLed",
@@ -112,6 +120,7 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
         { MenuKind::Item, "mOptionsLedAnode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
             &W::mOptionsLedAnode, Check::Off },
+        //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
         { MenuKind::Menu, "mOptionsRGB", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
         { MenuKind::Item, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
@@ -119,15 +128,21 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
         { MenuKind::Item, "mOptionsRGBHex", "mOptionsRGB",
             QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
             &W::mOptionsRGBHex, Check::Off },
+        //: Checked: the LED is drawn solid at every level; unchecked: dim
+        //: settings are drawn hatched.
         { MenuKind::Item, "mOptionsNoBrightness", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
             &W::mOptionsNoBrightness, Check::On },
+        //: A submenu of the program's languages, each named in its own words.
         { MenuKind::LanguageMenu, "mOptionsLanguage", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Language") },
+        //: Makes the whole window larger, in steps, as far as the screen has room.
         { MenuKind::Item, "mOptionsZoomIn", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom in"),
             &W::mOptionsZoomInClick, nullptr, Check::None, zoomInKeys, true },
+        //: Makes the whole window smaller, in steps.
         { MenuKind::Item, "mOptionsZoomOut", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom out"),
             &W::mOptionsZoomOutClick, nullptr, Check::None, zoomOutKeys },
+        //: Back to the size the window started at.
         { MenuKind::Item, "mOptionsZoomActual", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
             Check::None, actualSizeKeys },
@@ -243,16 +258,20 @@ void TfZarnov::retranslate()
         m_menuActions[i]->setText(QCoreApplication::translate("TfZarnov", table[i].caption));
 
     // What a screen reader announces; the refresh keeps the switch and LED texts current.
+    //: The pots' names for a screen reader; also said in "%1, position %2".
     tbPot1->setAccessibleName(tr("P1 (red)"));
     tbPot2->setAccessibleName(tr("P2 (green)"));
     tbPot3->setAccessibleName(tr("P3 (blue)"));
+    //: The boxes' names for a screen reader: a pot's position (0 to 10000) and a colour's level.
     edPot1->setAccessibleName(tr("P1 position"));
     edPot2->setAccessibleName(tr("P2 position"));
     edPot3->setAccessibleName(tr("P3 position"));
     edRed->setAccessibleName(tr("Red value"));
     edGreen->setAccessibleName(tr("Green value"));
     edBlue->setAccessibleName(tr("Blue value"));
+    //: The switch's name for a screen reader; also said before its state ("Switch S, closed").
     imSwitch->setAccessibleName(tr("Switch S"));
+    //: The LED's name for a screen reader.
     shLed->setAccessibleName(tr("RGB LED"));
 }
 
@@ -445,5 +464,6 @@ void TfZarnov::mHelpHelpClick()
 
 void TfZarnov::mHelpAboutClick()
 {
+    //: The About box's title. The help texts take the language's quotation marks from this one.
     showMessage({ MessageKind::Information, tr("About \"Zarnov\""), AboutText() });
 }
