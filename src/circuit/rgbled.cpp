@@ -9,6 +9,7 @@
 #include "circuit/circuitroutines.h"
 #include "circuit/keyboardaccess.h"
 #include "circuit/languagemenu.h"
+#include "circuit/menuentry.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
@@ -35,48 +36,7 @@ namespace {
 const QString CathodeWord = QStringLiteral("cathode");
 const QString AnodeWord = QStringLiteral("anode");
 
-enum class MenuKind {
-    Menu, // a menu of the bar, or a submenu of the menu named as its parent
-    Item,
-    LanguageMenu, // the submenu of the program's languages
-};
-enum class Check { None, Off, On };
-
-// The keys a desktop user expects for the items that have them; the captions stay as they are.
-QList<QKeySequence> noKeys() { return {}; }
-QList<QKeySequence> quitKeys()
-{
-    // Some platforms bind no key to quitting; Ctrl+Q is what users of the others expect there.
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
-    return keys.isEmpty() ? QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Q) } : keys;
-}
-QList<QKeySequence> helpKeys() { return QKeySequence::keyBindings(QKeySequence::HelpContents); }
-// Ctrl+C stays with the value boxes, which copy their own text with it.
-QList<QKeySequence> copyPictureKeys() { return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }; }
-QList<QKeySequence> zoomInKeys()
-{
-    // Ctrl+= as well: on many keyboards + takes Shift, and a teacher presses the key without it.
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
-        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    return keys;
-}
-QList<QKeySequence> zoomOutKeys() { return QKeySequence::keyBindings(QKeySequence::ZoomOut); }
-QList<QKeySequence> actualSizeKeys() { return { QKeySequence(Qt::CTRL | Qt::Key_0) }; }
-
 } // namespace
-
-struct MenuEntry {
-    MenuKind kind;
-    const char* name;
-    const char* parent; // the menu it belongs to; none for a menu of the bar
-    const char* caption; // marked for translation in the window's context
-    void (TfZarnov::*handler)() = nullptr;
-    QAction* TfZarnov::*field = nullptr; // the item's field, for the items the circuit reads
-    Check check = Check::None;
-    QList<QKeySequence> (*keys)() = noKeys;
-    bool separatorBefore = false;
-};
 
 const std::vector<MenuEntry>& TfZarnov::menuTable()
 {
@@ -107,48 +67,48 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
         //: Puts a picture of the board on the clipboard, for a worksheet.
         { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
-            nullptr, Check::None, copyPictureKeys, true },
+            nullptr, MenuCheck::None, copyPictureKeys, true },
         { MenuKind::Item, "mSimulationExit", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Exit"),
-            &W::mSimulationExitClick, &W::mSimulationExit, Check::None, quitKeys, true },
+            &W::mSimulationExitClick, &W::mSimulationExit, MenuCheck::None, quitKeys, true },
         { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
         //: A submenu: the circuit with a common-cathode or a common-anode LED.
         { MenuKind::Menu, "mOptionsLed", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
         { MenuKind::Item, "mOptionsLedCathode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), &W::mOptionsLedCathodeClick,
-            &W::mOptionsLedCathode, Check::On },
+            &W::mOptionsLedCathode, MenuCheck::On },
         { MenuKind::Item, "mOptionsLedAnode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
-            &W::mOptionsLedAnode, Check::Off },
+            &W::mOptionsLedAnode, MenuCheck::Off },
         //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
         { MenuKind::Menu, "mOptionsRGB", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
         { MenuKind::Item, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
-            &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, Check::On },
+            &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, MenuCheck::On },
         { MenuKind::Item, "mOptionsRGBHex", "mOptionsRGB",
             QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
-            &W::mOptionsRGBHex, Check::Off },
+            &W::mOptionsRGBHex, MenuCheck::Off },
         //: Checked: the LED is drawn solid at every level; unchecked: dim
         //: settings are drawn hatched.
         { MenuKind::Item, "mOptionsNoBrightness", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
-            &W::mOptionsNoBrightness, Check::On },
+            &W::mOptionsNoBrightness, MenuCheck::On },
         //: A submenu of the program's languages, each named in its own words.
         { MenuKind::LanguageMenu, "mOptionsLanguage", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Language") },
         //: Makes the whole window larger, in steps, as far as the screen has room.
         { MenuKind::Item, "mOptionsZoomIn", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom in"),
-            &W::mOptionsZoomInClick, nullptr, Check::None, zoomInKeys, true },
+            &W::mOptionsZoomInClick, nullptr, MenuCheck::None, zoomInKeys, true },
         //: Makes the whole window smaller, in steps.
         { MenuKind::Item, "mOptionsZoomOut", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom out"),
-            &W::mOptionsZoomOutClick, nullptr, Check::None, zoomOutKeys },
+            &W::mOptionsZoomOutClick, nullptr, MenuCheck::None, zoomOutKeys },
         //: Back to the size the window started at.
         { MenuKind::Item, "mOptionsZoomActual", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
-            Check::None, actualSizeKeys },
+            MenuCheck::None, actualSizeKeys },
         { MenuKind::Menu, "mHelp", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Help") },
         { MenuKind::Item, "mHelpHelp", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "Help"),
-            &W::mHelpHelpClick, &W::mHelpHelp, Check::None, helpKeys },
+            &W::mHelpHelpClick, &W::mHelpHelp, MenuCheck::None, helpKeys },
         { MenuKind::Item, "mHelpAbout", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "About"),
             &W::mHelpAboutClick, &W::mHelpAbout },
     };
@@ -216,8 +176,8 @@ void TfZarnov::createMenus()
         }
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(entry.check != Check::None);
-        action->setChecked(entry.check == Check::On);
+        action->setCheckable(entry.check != MenuCheck::None);
+        action->setChecked(entry.check == MenuCheck::On);
         action->setShortcuts(entry.keys());
         const auto handler = entry.handler;
         connect(action, &QAction::triggered, this, [this, action, handler] {
