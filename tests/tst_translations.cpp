@@ -164,7 +164,11 @@ void TestTranslations::caseChangesUnderATurkishLocale()
     // lose Italian and name it "İtaliano".
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QCOMPARE(QLocale().toLower(QStringLiteral("IT")), QStringLiteral("\u0131t"));
+    // Under Wine the system's case mapping is the same in every locale.
+    if (QLocale().toLower(QStringLiteral("IT")) != QStringLiteral("\u0131t")) {
+        QLocale::setDefault(previous);
+        QSKIP("this platform's Turkish locale changes case as every other does: nothing to check");
+    }
     QCOMPARE(languageFor({ QStringLiteral("IT-IT") }), QStringLiteral("it"));
     QCOMPARE(languageFor({ QStringLiteral("TR") }), QStringLiteral("tr"));
     QStringList names;
