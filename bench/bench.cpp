@@ -86,6 +86,11 @@ int main(int argc, char** argv)
         pairs = std::max(1, std::atoi(argv[2]));
     // Every table's children run on the same window system.
     const BenchDisplay display;
+    // The command table alone, N runs per scale: for a change of one command.
+    if (argc >= 3 && std::strcmp(argv[1], "--commands") == 0) {
+        printCommandTable(std::max(1, std::atoi(argv[2])), 20);
+        return 0;
+    }
     printStartupTable(pairs, display.description());
     printCommandTable(std::min(pairs, 11), 20);
     printColourTable();

@@ -158,6 +158,38 @@ void toggleLanguage(TfZarnov* w)
     w->findChild<QAction*>(QStringLiteral("mOptionsLanguage_") + next)->trigger();
 }
 
+QAction* item(TfZarnov* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+
+// Zoomed out a step, so that "Zoom in" has a step to go, on a small screen too.
+void prepareZoomedOut(TfZarnov* w)
+{
+    item(w, "mOptionsZoomActual")->trigger();
+    item(w, "mOptionsZoomOut")->trigger();
+}
+
+void setFullScreen(TfZarnov* w, bool on)
+{
+    QAction* fullScreen = item(w, "mOptionsFullScreen");
+    if (fullScreen->isChecked() != on)
+        fullScreen->trigger();
+    // The key that follows goes to the window only while it is the active one.
+    waitUntilActive(w);
+}
+
+// A lit LED changed to the other type: the step that undo puts back the most of.
+void prepareLedTypeStep(TfZarnov* w)
+{
+    prepareLit(w);
+    toggleLedType(w);
+    waitUntilActive(w);
+}
+
+void prepareLedTypeUndone(TfZarnov* w)
+{
+    prepareLedTypeStep(w);
+    item(w, "mSimulationUndo")->trigger();
+}
+
 struct Command {
     const char* name; // as the table prints it
     double budgetMs;
@@ -197,6 +229,19 @@ const Command commands[] = {
     { "F1, help shown again", FrameMs, closeHelp, pressF1 },
     { "About box, to painted", FrameMs, closeHelp, [](TfZarnov* w) { w->mHelpAbout->trigger(); } },
     { "Language English / Deutsch", FrameMs, prepareLit, toggleLanguage },
+    { "Zoom in, a step back to the start", FrameMs, prepareZoomedOut,
+        [](TfZarnov* w) { item(w, "mOptionsZoomIn")->trigger(); } },
+    { "Zoom out, a step from the start", FrameMs,
+        [](TfZarnov* w) { item(w, "mOptionsZoomActual")->trigger(); },
+        [](TfZarnov* w) { item(w, "mOptionsZoomOut")->trigger(); } },
+    { "Full screen on, F11", FrameMs, [](TfZarnov* w) { setFullScreen(w, false); },
+        [](TfZarnov* w) { QTest::keyClick(w, Qt::Key_F11); } },
+    { "Full screen off, F11", FrameMs, [](TfZarnov* w) { setFullScreen(w, true); },
+        [](TfZarnov* w) { QTest::keyClick(w, Qt::Key_F11); } },
+    { "Undo the LED type, Ctrl+Z", FrameMs, prepareLedTypeStep,
+        [](TfZarnov* w) { QTest::keySequence(w, QKeySequence::Undo); } },
+    { "Redo the LED type", FrameMs, prepareLedTypeUndone,
+        [](TfZarnov* w) { item(w, "mSimulationRedo")->trigger(); } },
 };
 
 // The first F1 of a process builds the help window's controls: it has its own row.

@@ -258,7 +258,9 @@ def run_steps(build_dir, work):
         step("L: the same, as the boxes show", ["l"],
              r"^notification Switch S, closed, red FF, green FF, blue 00: yellow")
         step("S opens the switch again", ["s"], r"^notification Switch S, open, LED off")
-        step("F10 and Up three times: Reset blue", ["F10", "Up", "Up", "Up"], r"^Reset blue")
+        # Up from the first item: Exit, Copy circuit picture, Undo (Redo has nothing to do and is
+        # passed over), Reset blue.
+        step("F10 and Up four times: Reset blue", ["F10", "Up", "Up", "Up", "Up"], r"^Reset blue")
         # The focus is back on the switch, which says the circuit: the preset adds its pots.
         step("Return: the pots it moved", ["Return"], r"^Switch S push button",
              r"^open, LED off", r"^notification Reset blue: P1 to 0, P2 to 0, P3 to 10000\.?$")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Straight edges come out solid at every scale: across the board's outline and across a wire,
 // the grabbed window holds only ink, paper and the form's own colour, never the grey of an
-// antialiased edge. Runs once per scale factor, and at some of the zoom steps (see
-// CMakeLists.txt).
+// antialiased edge. Runs once per scale factor, at some of the zoom steps, at a zoom between
+// steps and in full screen, whose zoom is whatever fits the screen (see CMakeLists.txt).
 #include "testsupport.h"
 
 #include "app/designscale.h"
@@ -10,6 +10,8 @@
 #include "circuit/rgbled.h"
 #include "circuit/windowzoom.h"
 
+#include <QAction>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -75,6 +77,14 @@ void TestCrispEdges::init()
     const qreal zoom = qEnvironmentVariable("ZARNOV_TEST_ZOOM", QStringLiteral("1")).toDouble();
     m_window->zoom().zoomTo(zoom);
     QCOMPARE(scale().zoom(), zoom);
+    if (qEnvironmentVariableIsSet("ZARNOV_TEST_FULLSCREEN")) {
+        m_window->findChild<QAction*>(QStringLiteral("mOptionsFullScreen"))->trigger();
+        QTRY_COMPARE(m_window->geometry(), m_window->screen()->geometry());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Not one of the steps: the edges must not rely on a round factor.
+        QVERIFY2(std::abs(scale().zoom() * 100 - std::round(scale().zoom() * 100)) > 0.01,
+            qPrintable(QString::number(scale().zoom())));
+    }
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();

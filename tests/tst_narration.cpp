@@ -21,9 +21,9 @@ Narrator::Told told(bool closed, const QString& led, bool switchUnsaid = false)
 }
 
 Narrator::Refresh refresh(bool closed, const QString& led, const QString& command = {},
-    const QString& potMove = {}, bool focusSaysCircuit = false)
+    const QString& potMove = {}, bool focusSaysCircuit = false, bool reportWithCircuit = false)
 {
-    return { closed, led, command, potMove, focusSaysCircuit };
+    return { closed, led, command, potMove, focusSaysCircuit, reportWithCircuit };
 }
 
 } // namespace
@@ -59,6 +59,10 @@ void TestNarration::narrate_data()
         << told(false, Off)
         << refresh(false, Off, QStringLiteral("Reset red: P1 to 10000"), {}, true)
         << QStringLiteral("Reset red: P1 to 10000") << false;
+    QTest::newRow("an undo says the LED even where the focus says the circuit")
+        << told(true, Black)
+        << refresh(true, Red, QStringLiteral("Undone: Reset all off"), {}, true, true)
+        << QStringLiteral("Undone: Reset all off, ") + Red << false;
     QTest::newRow("a command says the unsaid switch and clears it")
         << told(false, Off, true) << refresh(true, Red, QStringLiteral("Reset red: P1 to 10000"))
         << QStringLiteral("Reset red: P1 to 10000, Switch S, closed, ") + Red << false;

@@ -25,6 +25,19 @@
     </message>
 </context>
 <context>
+    <name>CircuitHistory</name>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <translation>元に戻す：%1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <translation>やり直す：%1</translation>
+    </message>
+</context>
+<context>
     <name>Colour</name>
     <message>
         <source>pink</source>
@@ -487,6 +500,24 @@
         <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
         <translation>%1、位置%2</translation>
     </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <translation>やり直し：%1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>取り消し：%1</translation>
+    </message>
+    <message>
+        <source>Full screen, zoom %1 %</source>
+        <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
+        <translation>全画面表示、倍率%1%</translation>
+    </message>
+    <message>
+        <source>Full screen off, zoom %1 %</source>
+        <translation>全画面表示を終了、倍率%1%</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -543,7 +574,7 @@
     </message>
     <message>
         <source>Simulation</source>
-        <extracomment>The first menu: the circuit&apos;s presets, the picture and Exit.</extracomment>
+        <extracomment>The first menu: the circuit&apos;s presets, undo and redo, the picture and Exit.</extracomment>
         <translation>シミュレーション</translation>
     </message>
     <message>
@@ -612,7 +643,7 @@
     </message>
     <message>
         <source>Disable LED brightness</source>
-        <extracomment>Checked: the LED is drawn solid at every level; unchecked: dim settings are drawn hatched.</extracomment>
+        <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
         <translation>LEDの明るさ表示を無効にする</translation>
     </message>
     <message>
@@ -708,6 +739,18 @@
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
         <translation>電子回路シミュレーション：シンプルなQuorvel</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全画面表示</translation>
     </message>
 </context>
 <context>

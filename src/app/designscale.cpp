@@ -52,11 +52,11 @@ QRect DesignScale::rect(int left, int top, int width, int height) const
     return QRect(l, t, dp(left + width) - l, dp(top + height) - t);
 }
 
-QFont DesignScale::zoomedFont(QFont font) const
+QFont DesignScale::fontAtZoom(QFont font, qreal zoom)
 {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * m_zoom))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
     else
-        font.setPointSizeF(font.pointSizeF() * m_zoom);
+        font.setPointSizeF(font.pointSizeF() * zoom);
     return font;
 }

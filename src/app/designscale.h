@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <utility>
+
 class DesignScale : public QObject {
     Q_OBJECT
 
@@ -32,7 +34,9 @@ public:
     // Scales the edges, not the size, so that rectangles that touch at design size still touch.
     QRect rect(int left, int top, int width, int height) const;
     // A desktop font grown or shrunk by the zoom, as a higher desktop scale would.
-    QFont zoomedFont(QFont font) const;
+    QFont zoomedFont(QFont font) const { return fontAtZoom(std::move(font), m_zoom); }
+    // The same at another zoom, to measure before the zoom is set.
+    static QFont fontAtZoom(QFont font, qreal zoom);
 
 signals:
     void changed();

@@ -61,7 +61,23 @@ private:
     QHash<int, QFont> m_fonts;
 };
 
-QRect placeOf(const BoardControl& c, const DesignScale& scale)
+// The board's font, made smaller where the widest reading would not leave room inside the box.
+// The box's frame and the line edit's own margins keep their pixels at every zoom, so at a small
+// one the font must give up more than its share.
+QFont valueBoxFont(QFont font, int boxWidth)
+{
+    const int frame = ValueBoxStyle::FrameWidth;
+    const int lineEditMargin = 2; // Qt's, each side
+    const int cursor = 1; // kept free at the right, where a right-aligned text ends
+    const int room
+        = boxWidth - 2 * (frame + lineEditMargin) - cursor - ValueBoxStyle::ReadingMargin;
+    const QString widest = QStringLiteral("10000");
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(widest) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+QRect designPlace(const BoardControl& c, const DesignScale& scale)
 {
     return scale.rect(c.place.left, c.place.top, c.place.width, c.place.height);
 }
@@ -183,7 +199,7 @@ CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
     for (const BoardControl& c : BoardControls) {
         QWidget* widget = createControl(c, this, paper, formColor(), boxStyle);
         widget->setObjectName(QLatin1String(c.name));
-        widget->setGeometry(placeOf(c, m_scale));
+        widget->setGeometry(designPlace(c, m_scale));
         if (auto* picture = qobject_cast<PictureWidget*>(widget))
             picture->setDesignScale(m_scale.factor());
         if (liesOnPaper(c) && drawsWithPalette(c))
@@ -208,10 +224,13 @@ void CircuitBoard::setFonts()
     BoardFonts fonts(m_window.font(), m_scale);
     const BoardText plain {};
     setFont(fonts.of(plain.fontHeight, plain.bold));
+    const QFont boxFont = valueBoxFont(font(), m_window.edPot1->width());
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         if (c.isText() && (c.fontHeight() != plain.fontHeight || c.bold() != plain.bold))
             m_controls[i]->setFont(fonts.of(c.fontHeight(), c.bold()));
+        else if (c.kind == BoardKind::ValueBox)
+            m_controls[i]->setFont(boxFont);
     }
 }
 
@@ -251,8 +270,9 @@ void CircuitBoard::layOut()
         for (QSlider* pot : { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 })
             pot->setStyle(m_potStyle);
     }
+    m_origin = origin();
     for (size_t i = 0; i < BoardControls.size(); ++i) {
-        m_controls[i]->setGeometry(placeOf(BoardControls[i], m_scale));
+        m_controls[i]->setGeometry(designPlace(BoardControls[i], m_scale).translated(m_origin));
         if (auto* picture = qobject_cast<PictureWidget*>(m_controls[i]))
             picture->setDesignScale(m_scale.factor());
     }
@@ -289,7 +309,7 @@ void CircuitBoard::placeHeadings()
         // Mirrored across the board; a label grown to a longer caption grows leftwards.
         const int left = rightToLeft ? m_scale.dp(BoardWidth - c.place.left) - label->width()
                                      : m_scale.dp(c.place.left);
-        label->move(left, m_scale.dp(c.place.top));
+        label->move(m_origin + QPoint(left, m_scale.dp(c.place.top)));
         label->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
     }
 }
@@ -299,9 +319,45 @@ void CircuitBoard::placeSwitch(const TSwitch& sw)
     if (!sw.ShapeH)
         return;
     const int drop = sw.Closed ? sw.Drop : 0;
-    sw.ShapeH->move(sw.ShapeH->x(), m_scale.dp(sw.TopH + drop));
-    sw.ShapeV->move(sw.ShapeV->x(), m_scale.dp(sw.TopV + drop));
-    sw.Image->move(sw.Image->x(), m_scale.dp(sw.TopImage + drop));
+    sw.ShapeH->move(sw.ShapeH->x(), m_origin.y() + m_scale.dp(sw.TopH + drop));
+    sw.ShapeV->move(sw.ShapeV->x(), m_origin.y() + m_scale.dp(sw.TopV + drop));
+    sw.Image->move(sw.Image->x(), m_origin.y() + m_scale.dp(sw.TopImage + drop));
+}
+
+void CircuitBoard::setCentred(bool centred)
+{
+    m_centred = centred;
+    followOrigin();
+}
+
+void CircuitBoard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followOrigin();
+}
+
+QSize CircuitBoard::drawingSize() const
+{
+    return QSize(m_scale.dp(BoardWidth), m_scale.dp(BoardHeight));
+}
+
+QPoint CircuitBoard::origin() const
+{
+    if (!m_centred)
+        return QPoint();
+    const QSize spare = size() - drawingSize();
+    return QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+}
+
+void CircuitBoard::followOrigin()
+{
+    // Moved as they are: the labels keep the widths their captions gave them.
+    const QPoint shift = origin() - m_origin;
+    if (shift.isNull())
+        return;
+    m_origin += shift;
+    for (QWidget* control : m_controls)
+        control->move(control->pos() + shift);
 }
 
 void CircuitBoard::retranslate()
@@ -318,14 +374,15 @@ void CircuitBoard::retranslate()
 
 QImage CircuitBoard::picture(qreal ratio) const
 {
-    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    QImage picture((QSizeF(drawingSize()) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     // On paper the controls off the drawing print in ink too, whatever the desktop's colours.
     // Rendering changes nothing the user sees, but render() is not const.
     auto* self = const_cast<CircuitBoard*>(this);
     self->setPalette(paperPalette());
-    self->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    self->render(
+        &picture, QPoint(), QRegion(QRect(m_origin, drawingSize())), QWidget::DrawChildren);
     self->setPalette(QPalette());
     return picture;
 }

@@ -34,10 +34,14 @@ public:
     // The heading above the drawing belongs to the window: in a right-to-left language it sits
     // at the right, where a reader of that language starts.
     void placeHeadings();
+    // Whether the drawing stays in the middle of a board larger than itself (full screen), or
+    // at its top left corner, where a window's edge resized by hand leaves it.
+    void setCentred(bool centred);
 
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;
-    // The board as it stands, `ratio` device pixels to a logical pixel, on white.
+    // The board's drawing and pot rows as they stand, `ratio` device pixels to a logical pixel,
+    // on white.
     QImage picture(qreal ratio) const;
 
     // Sets a label's caption, widening the label where the font needs more than its layout width.
@@ -47,11 +51,21 @@ public:
     // Sets a label's text and fits its width to it, as an auto-sized label does.
     static void setAutoSizedText(QLabel* label, const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void setFonts();
+    QSize drawingSize() const;
+    // Where the drawing's top left corner lies on the board: its margins.
+    QPoint origin() const;
+    // Moves every control with the drawing's corner when that changed.
+    void followOrigin();
 
     TfZarnov& m_window;
     const DesignScale& m_scale;
     std::vector<QWidget*> m_controls; // in the board table's order
     PotStyle* m_potStyle = nullptr;
+    bool m_centred = false;
+    QPoint m_origin; // where the controls are placed now
 };

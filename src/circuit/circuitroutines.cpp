@@ -151,12 +151,18 @@ void ResetCircuit(const QString& ledType, const QString& preset)
         }
     }
 
+    ShowLedTypeBoard(ledType, [&ledType] { ShowSupplyPictures(ledType); });
+}
+
+void ShowLedTypeBoard(const QString& ledType, const std::function<void()>& showPictures)
+{
+    TfZarnov* w = fZarnov;
     const bool anode = ledType == AnodeWord;
     CircuitBoard::setCaption(w->laLed, ledTypeCaption(ledType));
     CircuitBoard::setCaption(w->laVoltage1, anode ? QStringLiteral("GND") : QStringLiteral("+5V"));
     CircuitBoard::setCaption(w->laVoltage2, anode ? QStringLiteral("+5V") : QStringLiteral("GND"));
     // A file that fails throws here and leaves the remaining steps undone.
-    ShowSupplyPictures(ledType);
+    showPictures();
     // The transistors' type is a part name, the same in every language.
     const QString transistor = anode ? QStringLiteral("8550") : QStringLiteral("8050");
     for (QLabel* label : { w->laT1, w->laT2, w->laT3 })

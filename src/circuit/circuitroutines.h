@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct TLedDisplay;
 struct TSwitch;
 
@@ -14,6 +16,9 @@ void OperateSwitch(TSwitch& sw, const QString& action);
 void DisplayLed(TSwitch sw, int p1, int p2, int p3);
 void ResetCircuit(const QString& ledType, const QString& preset);
 
+// The board of an LED type, in the order the LED type's change has: its captions, the pictures as
+// `showPictures` puts them (a failure there stops it), then the transistors' type.
+void ShowLedTypeBoard(const QString& ledType, const std::function<void()>& showPictures);
 // The driver stages' picture of the LED type, read from its file at the size the stages have.
 void ShowSupplyPictures(const QString& ledType);
 // The LED's caption for a type word, in the language in use.

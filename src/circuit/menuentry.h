@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// One row of the circuit window's menu table, and the keys an item may have.
+// One row of the circuit window's menu table: what the item is, where it goes, what it runs.
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
+#include "circuit/menukeys.h"
 
 class QAction;
 class TfZarnov;
@@ -11,18 +10,10 @@ class TfZarnov;
 enum class MenuKind {
     Menu, // a menu of the bar, or a submenu of the menu named as its parent
     Item,
+    Step, // an item that changes the circuit: one step that Undo takes back
     LanguageMenu, // the submenu of the program's languages
 };
 enum class MenuCheck { None, Off, On };
-
-// The keys a desktop user expects for the items that have them; the captions stay as they are.
-QList<QKeySequence> noKeys();
-QList<QKeySequence> quitKeys();
-QList<QKeySequence> helpKeys();
-QList<QKeySequence> copyPictureKeys();
-QList<QKeySequence> zoomInKeys();
-QList<QKeySequence> zoomOutKeys();
-QList<QKeySequence> actualSizeKeys();
 
 struct MenuEntry {
     MenuKind kind;

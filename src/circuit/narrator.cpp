@@ -31,8 +31,9 @@ Narrator::Narration Narrator::narrate(
     if (!refresh.commandReport.isEmpty()) {
         // Back from the menu on a control that describes the circuit, the reader says the
         // circuit as it says the control: saying it here too would say it twice.
-        message = refresh.focusSaysCircuit ? refresh.commandReport
-                                           : tr("%1, %2").arg(refresh.commandReport, circuit);
+        message = refresh.focusSaysCircuit && !refresh.reportWithCircuit
+            ? refresh.commandReport
+            : tr("%1, %2").arg(refresh.commandReport, circuit);
         told.switchUnsaid = false;
     } else if (!refresh.unspokenPotMove.isEmpty()) {
         message = changed ? tr("%1, %2").arg(refresh.unspokenPotMove, circuit)
@@ -83,7 +84,8 @@ void Narrator::displayShown(bool closed, const TLedDisplay& display)
 
     m_shownDisplay = display;
     const Refresh refresh { closed, ledSpokenText(display),
-        std::exchange(m_commandReport, QString()), potMove, focusSaysCircuit() };
+        std::exchange(m_commandReport, QString()), potMove, focusSaysCircuit(),
+        std::exchange(m_reportWithCircuit, false) };
     const Narration narration = narrate(m_shown, refresh, switchName());
     if (narration.message.isEmpty()) {
         // Nothing changed; a command's news, had there been one, would have been said.
@@ -139,10 +141,25 @@ void Narrator::brightnessChosen(bool disabled)
             : tr("LED brightness enabled: dim colours hatched from the next change"));
 }
 
+void Narrator::stepRestored(const QString& name, bool redone)
+{
+    //: Said after Undo or Redo: %1 is the step's name, as its menu item or "P1 (red)".
+    m_commandReport = redone ? tr("Redone: %1").arg(name) : tr("Undone: %1").arg(name);
+    m_reportWithCircuit = true;
+}
+
 void Narrator::zoomed(qreal zoom)
 {
     //: Said after a zoom: %1 is the new size in percent of the start size.
     announce(tr("Zoom %1 %").arg(qRound(zoom * 100)));
+}
+
+void Narrator::fullScreenChanged(bool on, qreal zoom)
+{
+    const int percent = qRound(zoom * 100);
+    //: Said on entering or leaving full screen: %1 is the size in percent of the start size.
+    announce(on ? tr("Full screen, zoom %1 %").arg(percent)
+                : tr("Full screen off, zoom %1 %").arg(percent));
 }
 
 void Narrator::pictureCopied()

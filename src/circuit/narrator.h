@@ -39,6 +39,9 @@ public:
         QString
             unspokenPotMove; // a focused pot's move the reader itself would not say; empty for none
         bool focusSaysCircuit = false; // the reader says the circuit with the focused control
+        // The command's report is followed by the circuit even where the focus says it: an
+        // undo, which may come from a key with the focus staying where it is.
+        bool reportWithCircuit = false;
     };
     struct Narration {
         Told told;
@@ -64,7 +67,10 @@ public:
     void ledTypeChosen(bool anode);
     void decimalChosen(bool decimal);
     void brightnessChosen(bool disabled);
+    // A step undone or done again; the refresh that follows says it, then the LED.
+    void stepRestored(const QString& name, bool redone);
     void zoomed(qreal zoom);
+    void fullScreenChanged(bool on, qreal zoom);
     void pictureCopied();
     // The switch and the LED as the display shows them now.
     void sayCircuit();
@@ -92,6 +98,7 @@ private:
     Told m_shown;
     TLedDisplay m_shownDisplay;
     QString m_commandReport;
+    bool m_reportWithCircuit = false;
     std::array<int, 3> m_potsSeen {}; // the pots' positions at the last refresh
     int m_lastSpokenValue = -1; // the last pot value the reader said by itself
     QPointer<QWidget> m_focusDuringMenus;

@@ -24,6 +24,7 @@ public:
     // The layout's picture drawn; None while a file's picture or nothing is shown. The
     // picture's place in design pixels lets its leads meet the window's wires.
     Schematic drawing() const { return m_drawing; }
+    QPoint designOrigin() const { return m_designOrigin; }
     void setDrawing(Schematic drawing, const QPoint& designOrigin);
     // Logical pixels per design pixel, for a drawing's leads to meet the wires.
     void setDesignScale(qreal scale);

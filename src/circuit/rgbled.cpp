@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
+#include "circuit/circuithistory.h"
 #include "circuit/circuitroutines.h"
 #include "circuit/keyboardaccess.h"
 #include "circuit/languagemenu.h"
@@ -35,35 +36,38 @@ namespace {
 
 const QString CathodeWord = QStringLiteral("cathode");
 const QString AnodeWord = QStringLiteral("anode");
-
 } // namespace
 
 const std::vector<MenuEntry>& TfZarnov::menuTable()
 {
     using W = TfZarnov;
     static const std::vector<MenuEntry> table = {
-        //: The first menu: the circuit's presets, the picture and Exit.
+        //: The first menu: the circuit's presets, undo and redo, the picture and Exit.
         { MenuKind::Menu, "mSimulation", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Simulation") },
         //: A preset: all three pots to 0. The switch stays as it is.
-        { MenuKind::Item, "mSimulationResetAllOff", "mSimulation",
+        { MenuKind::Step, "mSimulationResetAllOff", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset all off"), &W::mSimulationResetAllOffClick,
             &W::mSimulationResetAllOff },
         //: A preset: all three pots to 10000, the LED white while the switch is closed.
-        { MenuKind::Item, "mSimulationResetAllOn", "mSimulation",
+        { MenuKind::Step, "mSimulationResetAllOn", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset all on"), &W::mSimulationResetAllOnClick,
             &W::mSimulationResetAllOn },
         //: A preset: P1 (red) to 10000, the other two pots to 0.
-        { MenuKind::Item, "mSimulationResetRed", "mSimulation",
+        { MenuKind::Step, "mSimulationResetRed", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset red"), &W::mSimulationResetRedClick,
             &W::mSimulationResetRed },
         //: A preset: P2 (green) to 10000, the other two pots to 0.
-        { MenuKind::Item, "mSimulationResetGreen", "mSimulation",
+        { MenuKind::Step, "mSimulationResetGreen", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset green"), &W::mSimulationResetGreenClick,
             &W::mSimulationResetGreen },
         //: A preset: P3 (blue) to 10000, the other two pots to 0.
-        { MenuKind::Item, "mSimulationResetBlue", "mSimulation",
+        { MenuKind::Step, "mSimulationResetBlue", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Reset blue"), &W::mSimulationResetBlueClick,
             &W::mSimulationResetBlue },
+        { MenuKind::Item, "mSimulationUndo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Undo"),
+            &W::mSimulationUndoClick, nullptr, MenuCheck::None, undoKeys, true },
+        { MenuKind::Item, "mSimulationRedo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Redo"),
+            &W::mSimulationRedoClick, nullptr, MenuCheck::None, redoKeys },
         //: Puts a picture of the board on the clipboard, for a worksheet.
         { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
             QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
@@ -74,23 +78,22 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
         //: A submenu: the circuit with a common-cathode or a common-anode LED.
         { MenuKind::Menu, "mOptionsLed", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
-        { MenuKind::Item, "mOptionsLedCathode", "mOptionsLed",
+        { MenuKind::Step, "mOptionsLedCathode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), &W::mOptionsLedCathodeClick,
             &W::mOptionsLedCathode, MenuCheck::On },
-        { MenuKind::Item, "mOptionsLedAnode", "mOptionsLed",
+        { MenuKind::Step, "mOptionsLedAnode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
             &W::mOptionsLedAnode, MenuCheck::Off },
         //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
         { MenuKind::Menu, "mOptionsRGB", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
-        { MenuKind::Item, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
+        { MenuKind::Step, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
             &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, MenuCheck::On },
-        { MenuKind::Item, "mOptionsRGBHex", "mOptionsRGB",
+        { MenuKind::Step, "mOptionsRGBHex", "mOptionsRGB",
             QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
             &W::mOptionsRGBHex, MenuCheck::Off },
-        //: Checked: the LED is drawn solid at every level; unchecked: dim
-        //: settings are drawn hatched.
-        { MenuKind::Item, "mOptionsNoBrightness", "mOptions",
+        //: Checked: the LED solid at every level; unchecked: dim settings drawn hatched.
+        { MenuKind::Step, "mOptionsNoBrightness", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
             &W::mOptionsNoBrightness, MenuCheck::On },
         //: A submenu of the program's languages, each named in its own words.
@@ -106,6 +109,9 @@ const std::vector<MenuEntry>& TfZarnov::menuTable()
         { MenuKind::Item, "mOptionsZoomActual", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
             MenuCheck::None, actualSizeKeys },
+        { MenuKind::Item, "mOptionsFullScreen", "mOptions",
+            QT_TRANSLATE_NOOP("TfZarnov", "Full screen"), &W::mOptionsFullScreenClick, nullptr,
+            MenuCheck::Off, fullScreenKeys },
         { MenuKind::Menu, "mHelp", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Help") },
         { MenuKind::Item, "mHelpHelp", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "Help"),
             &W::mHelpHelpClick, &W::mHelpHelp, MenuCheck::None, helpKeys },
@@ -134,6 +140,7 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     retranslate();
     m_narrator = new Narrator(*this);
     m_keyboard = new KeyboardAccess(*this, *m_narrator);
+    m_history = new CircuitHistory(*this, *m_narrator);
     connectControls();
     m_board->setTexts();
 
@@ -161,7 +168,7 @@ void TfZarnov::createMenus()
         Q_ASSERT(!entry.parent || parentMenu);
         if (parentMenu && entry.separatorBefore)
             parentMenu->addSeparator();
-        if (entry.kind != MenuKind::Item) {
+        if (entry.kind == MenuKind::Menu || entry.kind == MenuKind::LanguageMenu) {
             QMenu* menu = entry.kind == MenuKind::LanguageMenu
                 ? new LanguageMenu(parentMenu)
                 : new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : mMenu);
@@ -180,12 +187,16 @@ void TfZarnov::createMenus()
         action->setChecked(entry.check == MenuCheck::On);
         action->setShortcuts(entry.keys());
         const auto handler = entry.handler;
-        connect(action, &QAction::triggered, this, [this, action, handler] {
+        const char* step = entry.kind == MenuKind::Step ? entry.caption : nullptr;
+        connect(action, &QAction::triggered, this, [this, action, handler, step] {
             // Qt flips a checkable item before it reports the click; undo that so the handler
             // alone decides the check mark.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
-            guarded([this, handler] { (this->*handler)(); });
+            if (step)
+                m_history->record(step, [this, handler] { (this->*handler)(); });
+            else
+                guarded([this, handler] { (this->*handler)(); });
         });
         if (entry.field)
             this->*entry.field = action;
@@ -205,8 +216,9 @@ void TfZarnov::connectControls()
     onChange(tbPot1, &TfZarnov::tbPot1Change);
     onChange(tbPot2, &TfZarnov::tbPot2Change);
     onChange(tbPot3, &TfZarnov::tbPot3Change);
-    connect(
-        imSwitch, &PictureWidget::clicked, this, [this] { guarded([this] { imSwitchClick(); }); });
+    connect(imSwitch, &PictureWidget::clicked, this, [this] {
+        m_history->record(QT_TRANSLATE_NOOP("TfZarnov", "Switch S"), [this] { imSwitchClick(); });
+    });
 }
 
 void TfZarnov::retranslate()
@@ -233,6 +245,9 @@ void TfZarnov::retranslate()
     imSwitch->setAccessibleName(tr("Switch S"));
     //: The LED's name for a screen reader.
     shLed->setAccessibleName(tr("RGB LED"));
+    // Undo and Redo name the step they take back or do again.
+    if (m_history)
+        m_history->updateItems();
 }
 
 void TfZarnov::FormCreate()
@@ -408,6 +423,12 @@ void TfZarnov::mOptionsZoomInClick() { m_zoom->zoomIn(); }
 void TfZarnov::mOptionsZoomOutClick() { m_zoom->zoomOut(); }
 
 void TfZarnov::mOptionsZoomActualClick() { m_zoom->zoomToStart(); }
+
+void TfZarnov::mOptionsFullScreenClick() { m_zoom->toggleFullScreen(); }
+
+void TfZarnov::mSimulationUndoClick() { m_history->undo(); }
+
+void TfZarnov::mSimulationRedoClick() { m_history->redo(); }
 
 void TfZarnov::mHelpHelpClick()
 {

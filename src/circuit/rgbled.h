@@ -10,6 +10,7 @@
 #include <vector>
 
 class CircuitBoard;
+class CircuitHistory;
 class DesignScale;
 class KeyboardAccess;
 class Narrator;
@@ -115,6 +116,7 @@ public:
     CircuitBoard& board() const { return *m_board; }
     Narrator& narrator() const { return *m_narrator; }
     WindowZoom& zoom() const { return *m_zoom; }
+    CircuitHistory& history() const { return *m_history; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -126,6 +128,9 @@ private:
     void mOptionsZoomInClick();
     void mOptionsZoomOutClick();
     void mOptionsZoomActualClick();
+    void mOptionsFullScreenClick();
+    void mSimulationUndoClick();
+    void mSimulationRedoClick();
 
     // Every menu and item of the bar, in order: one row each.
     static const std::vector<MenuEntry>& menuTable();
@@ -142,6 +147,7 @@ private:
     Narrator* m_narrator = nullptr;
     KeyboardAccess* m_keyboard = nullptr;
     WindowZoom* m_zoom = nullptr;
+    CircuitHistory* m_history = nullptr;
 };
 
 extern TfZarnov* fZarnov;

@@ -6,6 +6,14 @@
 
 ValueBoxStyle::ValueBoxStyle(QObject* parent) { setParent(parent); }
 
+QRect ValueBoxStyle::subElementRect(
+    SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    if (element == SE_LineEditContents)
+        return option->rect.adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
 void ValueBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
     QPainter* painter, const QWidget* widget) const
 {

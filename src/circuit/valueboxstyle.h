@@ -13,6 +13,15 @@ public:
     // background is left to it.
     explicit ValueBoxStyle(QObject* parent = nullptr);
 
+    // The frame's line, in logical pixels, and the background a reading keeps at its left,
+    // besides the line edit's own margins.
+    static constexpr int FrameWidth = 1;
+    static constexpr int ReadingMargin = 1;
+
+    // The text's room: inside the frame's one line, wherever the desktop's style draws more.
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 };

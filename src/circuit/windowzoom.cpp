@@ -13,11 +13,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,10 +38,18 @@ WindowZoom::WindowZoom(TfZarnov& window, DesignScale& scale)
     , m_scale(scale)
     , m_zoomIn(window.findChild<QAction*>(QStringLiteral("mOptionsZoomIn")))
     , m_zoomOut(window.findChild<QAction*>(QStringLiteral("mOptionsZoomOut")))
+    , m_zoomActual(window.findChild<QAction*>(QStringLiteral("mOptionsZoomActual")))
+    , m_fullScreenItem(window.findChild<QAction*>(QStringLiteral("mOptionsFullScreen")))
+    , m_leaveKey(new QShortcut(QKeySequence(Qt::Key_Escape), &window))
     , m_startZoom(scale.zoom())
 {
     setObjectName(QStringLiteral("windowZoom"));
-    Q_ASSERT(m_zoomIn && m_zoomOut);
+    Q_ASSERT(m_zoomIn && m_zoomOut && m_zoomActual && m_fullScreenItem);
+    // Escape leaves full screen as in a browser or a slide show. A menu or a box that is open
+    // takes the key first: it closes that.
+    m_leaveKey->setContext(Qt::WindowShortcut);
+    m_leaveKey->setEnabled(false);
+    connect(m_leaveKey, &QShortcut::activated, this, &WindowZoom::toggleFullScreen);
     if (m_scale.zoom() != 1.0)
         zoomMenus();
     connect(&m_scale, &DesignScale::changed, this, &WindowZoom::followScale);
@@ -102,7 +113,7 @@ void WindowZoom::zoomToStart() { zoomTo(m_startZoom); }
 
 void WindowZoom::zoomTo(qreal zoom)
 {
-    if (qFuzzyCompare(zoom, m_scale.zoom()))
+    if (m_fullScreen || qFuzzyCompare(zoom, m_scale.zoom()))
         return;
     m_scale.setZoom(zoom);
     keepWindowInside(&m_window, availableArea(&m_window));
@@ -110,11 +121,76 @@ void WindowZoom::zoomTo(qreal zoom)
     m_window.narrator().zoomed(zoom);
 }
 
+void WindowZoom::toggleFullScreen()
+{
+    if (m_fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+    m_fullScreenItem->setChecked(m_fullScreen);
+    m_leaveKey->setEnabled(m_fullScreen);
+    updateActions();
+    m_window.narrator().fullScreenChanged(m_fullScreen, m_scale.zoom());
+}
+
+void WindowZoom::enterFullScreen()
+{
+    const QScreen* screen = m_window.screen();
+    if (!screen)
+        return;
+    m_normalGeometry = m_window.geometry();
+    m_normalZoom = m_scale.zoom();
+    m_fullScreen = true;
+    const QRect area = screen->geometry();
+    // A window manager gives a full-screen window the screen; without one, nobody does. The
+    // state comes after the place: a window placed from code is a window no longer full screen.
+    m_window.setGeometry(area);
+    m_window.setWindowState(m_window.windowState() | Qt::WindowFullScreen);
+    // Any factor, not a zoom step. The zoom is set once, at the fit that allows for the bar's
+    // font at that zoom; should the bar come out taller than foreseen, a second fit shrinks it.
+    m_scale.setZoom(fullScreenZoom(area));
+    const qreal check = fullScreenZoom(area);
+    if (check < m_scale.zoom() - 0.0005)
+        m_scale.setZoom(check);
+    m_window.board().setCentred(true);
+}
+
+qreal WindowZoom::fullScreenZoom(const QRect& area) const
+{
+    // The height the window's layout gives the bar at that width now.
+    const QMenuBar* bar = m_window.menuBar();
+    int barHeight = bar->heightForWidth(area.width());
+    if (barHeight < 0)
+        barHeight = bar->sizeHint().height();
+    barHeight = std::max(barHeight, bar->minimumSizeHint().height());
+    const int fontHeight = bar->fontMetrics().height();
+    const QSize board = QSize(BoardWidth, BoardHeight) * m_scale.density();
+    qreal fit = m_scale.zoom();
+    // At another zoom the bar's font grows or shrinks, its margins stay: twice is near enough.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QFont font = DesignScale::fontAtZoom(QApplication::font("QMenuBar"), fit);
+        const int foreseen = barHeight - fontHeight + QFontMetrics(font).height();
+        fit = std::max(lowestZoom(), fittingZoom({ board, QSize(0, foreseen) }, area));
+    }
+    return fit;
+}
+
+void WindowZoom::leaveFullScreen()
+{
+    m_fullScreen = false;
+    m_window.board().setCentred(false);
+    m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
+    m_scale.setZoom(m_normalZoom);
+    m_window.setGeometry(m_normalGeometry);
+}
+
 void WindowZoom::followScale()
 {
     zoomMenus();
     m_window.board().layOut();
-    m_window.resize(windowSize());
+    // In full screen the window keeps the screen, and the board its drawing in the middle.
+    if (!m_fullScreen)
+        m_window.resize(windowSize());
     // A file's picture was decoded at the size it had; it is read again at the new one, and a
     // file that fails now is reported while the rest of the program follows the zoom.
     if (!m_window.imPowerSupply1->image().isNull())
@@ -138,6 +214,13 @@ void WindowZoom::zoomMenus()
 
 void WindowZoom::updateActions()
 {
+    // Full screen decides the zoom itself.
+    m_zoomActual->setEnabled(!m_fullScreen);
+    if (m_fullScreen) {
+        m_zoomIn->setEnabled(false);
+        m_zoomOut->setEnabled(false);
+        return;
+    }
     const qreal zoom = m_scale.zoom();
     const qreal low = lowestZoom();
     const qreal high = highestZoom();

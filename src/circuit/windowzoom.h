@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The circuit window's size: fitted to the screen at start and zoomed by the user, in steps,
-// within what the screen allows. It changes the session's design scale; the window, like every
-// other window, follows the scale's changed() signal.
+// The circuit window's size: fitted to the screen at start, zoomed by the user in steps within
+// what the screen allows, and full screen at whatever scale fills the screen. It changes the
+// session's design scale; the window, like every other window, follows the scale's changed()
+// signal.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 class DesignScale;
 class Narrator;
 class QAction;
+class QShortcut;
 class TfZarnov;
 
 class WindowZoom : public QObject {
@@ -36,18 +38,35 @@ public:
     void zoomIn();
     void zoomOut();
     void zoomToStart();
-    // The whole program at a new zoom, the circuit as it was; a screen reader is told.
+    // The whole program at a new zoom, the circuit as it was; a screen reader is told. Not in
+    // full screen, where the screen decides the zoom.
     void zoomTo(qreal zoom);
+
+    // The window over the whole screen, the board as large as fits below the menu bar and
+    // centred; off again, the window as it was before, at its zoom and place.
+    bool isFullScreen() const { return m_fullScreen; }
+    void toggleFullScreen();
 
 private:
     // The window laid out again at the scale, after it changed.
     void followScale();
     void zoomMenus();
     void updateActions();
+    void enterFullScreen();
+    void leaveFullScreen();
+    // The largest zoom at which the board fits the area below the menu bar as it is now.
+    qreal fullScreenZoom(const QRect& area) const;
 
     TfZarnov& m_window;
     DesignScale& m_scale;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
+    QAction* m_zoomActual = nullptr;
+    QAction* m_fullScreenItem = nullptr;
+    QShortcut* m_leaveKey = nullptr;
     qreal m_startZoom = 1;
+    bool m_fullScreen = false;
+    // What full screen gives back.
+    QRect m_normalGeometry;
+    qreal m_normalZoom = 1;
 };

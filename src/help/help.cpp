@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextOption>
+#include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +145,9 @@ void TfHelp::createControls()
     // A caret, so that the arrow keys read the text line by line; the text opens with it.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabOrder(Memo1, btClose);
+    // A finger on a whiteboard scrolls the text, as on a phone, rather than select it.
+    Memo1->viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    Memo1->viewport()->installEventFilter(this);
     // Sized and in its font before the text comes, which is then laid out once.
     layOutControls();
     showText();
@@ -227,6 +231,33 @@ void TfHelp::layOutControls()
 }
 
 void TfHelp::btCloseClick() { close(); }
+
+bool TfHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!Memo1 || watched != Memo1->viewport()
+        || (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd))
+        return QWidget::eventFilter(watched, event);
+    // Taken here, a touch is not made into a mouse's press and drag, which would select: the
+    // text follows the finger instead, a line for each line's height it moves.
+    const auto* touch = static_cast<QTouchEvent*>(event);
+    if (!touch->points().isEmpty()) {
+        const qreal y = touch->points().constFirst().position().y();
+        if (type == QEvent::TouchBegin) {
+            m_touchRest = 0;
+        } else {
+            m_touchRest += m_touchY - y;
+            const int line = std::max(1, Memo1->fontMetrics().lineSpacing());
+            const int lines = int(m_touchRest / line);
+            m_touchRest -= lines * line;
+            QScrollBar* scroll = Memo1->verticalScrollBar();
+            scroll->setValue(scroll->value() + lines);
+        }
+        m_touchY = y;
+    }
+    event->accept();
+    return true;
+}
 
 void TfHelp::hideEvent(QHideEvent* event)
 {

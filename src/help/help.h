@@ -38,6 +38,7 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -54,6 +55,8 @@ private:
     QString m_text; // what Memo1 shows
     bool m_unread = false; // the file could not be read
     bool m_read = false; // the file was read once, or that failed
+    qreal m_touchY = 0; // where the finger on the text was last
+    qreal m_touchRest = 0; // what it moved since, short of a line
 };
 
 extern TfHelp* fHelp;
