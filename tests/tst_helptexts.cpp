@@ -2,7 +2,8 @@
 // Each help text against the program in its own language: every menu path it names is a path of
 // the real menu bar, every item its list of the menus names is an item of that menu, every text
 // it quotes is one the program shows or says (a colour name as the LED label shows it, a label,
-// a notification, a menu item), and it quotes with the marks the translation quotes with.
+// a notification, a menu item, Undo and Redo as they name a step), and it quotes with the marks
+// the translation quotes with.
 #include "testsupport.h"
 
 #include "app/language.h"
@@ -102,8 +103,9 @@ private:
     TfZarnov& window() const { return *m_windows.main; }
     // Every path of the menu bar from a menu's title down to each item and submenu.
     QList<QStringList> menuPaths() const;
-    // Every text of the program in the language in use, as it shows or says it.
-    QSet<QString> programTexts();
+    // Every text of the program in the language in use, as it shows or says it, the menu bar's
+    // paths among them.
+    QSet<QString> programTexts(const QList<QStringList>& menu);
 };
 
 void TestHelpTexts::init()
@@ -139,7 +141,7 @@ QList<QStringList> TestHelpTexts::menuPaths() const
     return paths;
 }
 
-QSet<QString> TestHelpTexts::programTexts()
+QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
 {
     TfZarnov& w = window();
     QSet<QString> texts;
@@ -148,7 +150,7 @@ QSet<QString> TestHelpTexts::programTexts()
             if (!line.trimmed().isEmpty())
                 texts.insert(withoutDirectionMarks(line.trimmed()));
     };
-    for (const QStringList& path : menuPaths()) {
+    for (const QStringList& path : menu) {
         add(path.last());
         add(path.join(QStringLiteral(" > ")));
     }
@@ -190,6 +192,31 @@ QSet<QString> TestHelpTexts::programTexts()
     announcer->flush();
     QTest::keyClick(&w, Qt::Key_L);
     announcer->flush();
+    // Undo and Redo name their step, and a reader hears what was undone, then the circuit: Common
+    // anode after "Reset red" with the switch closed, taken back and done again. Then every step
+    // back to the start and forward again, each item read before it runs, and last as it reads
+    // with nothing to take back or do again.
+    auto* undo = w.findChild<QAction*>(QStringLiteral("mSimulationUndo"));
+    auto* redo = w.findChild<QAction*>(QStringLiteral("mSimulationRedo"));
+    command(w.mSimulationResetRed);
+    if (!w.Switch.Closed)
+        w.imSwitch->click();
+    command(w.mOptionsLedAnode);
+    for (QAction* step : { undo, redo }) {
+        add(step->text());
+        command(step);
+    }
+    for (QAction* step : { undo, redo }) {
+        while (step->isEnabled()) {
+            add(step->text());
+            command(step);
+        }
+        add(step->text());
+    }
+    // Full screen on and off, each said with the zoom it gives.
+    auto* fullScreen = w.findChild<QAction*>(QStringLiteral("mOptionsFullScreen"));
+    command(fullScreen);
+    command(fullScreen);
     disconnect(announcer, nullptr, this, nullptr);
     for (const QString& text : std::as_const(said))
         add(text);
@@ -260,7 +287,9 @@ void TestHelpTexts::helpTextMatchesTheProgram()
         faults.append(QStringLiteral("quotes with \" where the program quotes with %1%2")
                           .arg(opening, closing));
 
-    const QSet<QString> program = programTexts();
+    // The menu bar as the program starts, before a step gives Undo and Redo a name.
+    const QList<QStringList> menuBar = menuPaths();
+    const QSet<QString> program = programTexts(menuBar);
     // An apostrophe as the program writes it.
     const auto writes = [&program](QChar c) {
         return std::any_of(
@@ -310,7 +339,7 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     // Every " > " is part of a path of the real menu bar, named as it is there.
     const QString separator = QStringLiteral(" > ");
     QSet<qsizetype> covered;
-    for (const QStringList& path : menuPaths()) {
+    for (const QStringList& path : menuBar) {
         if (path.size() < 2)
             continue;
         const QString named = path.join(separator);
@@ -329,10 +358,9 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     // The list of the menus: each menu's title at the start of a line, its items under it, each
     // item's caption before two spaces or a colon.
     QHash<QString, QSet<QString>> items;
-    for (const QAction* top : window().menuBar()->actions()) {
-        for (const QAction* action : top->menu()->actions())
-            items[withoutDirectionMarks(top->menu()->title())].insert(
-                withoutDirectionMarks(action->text()));
+    for (const QStringList& path : menuBar) {
+        if (path.size() == 2)
+            items[path.first()].insert(path.last());
     }
     const QStringList lines = withoutDirectionMarks(help).split(QLatin1Char('\n'));
     const QRegularExpression underline(QStringLiteral("^[-=]{3,}\\s*$"));
