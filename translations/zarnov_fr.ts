@@ -503,11 +503,11 @@
     <message>
         <source>Redone: %1</source>
         <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
-        <translation>Rétabli&#xa0;: %1</translation>
+        <translation>Rétabli&#x202f;: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé&#xa0;: %1</translation>
+        <translation>Annulé&#x202f;: %1</translation>
     </message>
     <message>
         <source>Full screen, zoom %1 %</source>

@@ -29,12 +29,12 @@
     <message>
         <source>Undo %1</source>
         <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>Скасувати:&#xa0;%1</translation>
+        <translation>Скасувати: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>Повторити:&#xa0;%1</translation>
+        <translation>Повторити: %1</translation>
     </message>
 </context>
 <context>
@@ -503,20 +503,20 @@
     <message>
         <source>Redone: %1</source>
         <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
-        <translation>Повторено:&#xa0;%1</translation>
+        <translation>Повторено: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Скасовано:&#xa0;%1</translation>
+        <translation>Скасовано: %1</translation>
     </message>
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>На весь екран, масштаб&#xa0;%1&#xa0;%</translation>
+        <translation>На весь екран, масштаб %1 %</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Повноекранний режим вимкнено, масштаб&#xa0;%1&#xa0;%</translation>
+        <translation>Повноекранний режим вимкнено, масштаб %1 %</translation>
     </message>
 </context>
 <context>
