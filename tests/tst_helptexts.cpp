@@ -8,6 +8,7 @@
 
 #include "app/language.h"
 #include "circuit/announcer.h"
+#include "circuit/circuithistory.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
@@ -207,7 +208,7 @@ QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
         command(step);
     }
     for (QAction* step : { undo, redo }) {
-        while (step->isEnabled()) {
+        for (int kept = 0; step->isEnabled() && kept < CircuitHistory::Limit; ++kept) {
             add(step->text());
             command(step);
         }
