@@ -165,7 +165,7 @@ BenchDisplay::BenchDisplay()
         fail("pipe for Xvfb");
     // Large enough for the window at scale 2.
     m_xvfb = spawnWithReportFd({ xvfb, "-displayfd", std::to_string(ReportFd), "-screen", "0",
-                                   "2400x1600x24", "-nolisten", "tcp" },
+                                   "2400x1600x24", "-nolisten", "tcp", "-noreset" },
         1, fds[1], true);
     setStartedXServer(m_xvfb);
     close(fds[1]);

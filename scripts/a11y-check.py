@@ -366,7 +366,7 @@ def inside(build_dir, work):
 def start_xvfb(work):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1600x1000x24", "-nolisten", "tcp"],
+                             "1600x1000x24", "-nolisten", "tcp", "-noreset"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                             stderr=open(os.path.join(work, "xvfb.out"), "w"))
     os.close(write_end)

@@ -105,8 +105,11 @@ def main():
         return 77
 
     read_end, write_end = os.pipe()
+    # Without -noreset the server resets each time its last client leaves, and a program that
+    # connects meanwhile is turned away.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = os.read(read_end, 16).decode().strip()
     os.close(read_end)

@@ -21,9 +21,11 @@ Narrator::Told told(bool closed, const QString& led, bool switchUnsaid = false)
 }
 
 Narrator::Refresh refresh(bool closed, const QString& led, const QString& command = {},
-    const QString& potMove = {}, bool focusSaysCircuit = false, bool reportWithCircuit = false)
+    const QString& potMove = {}, bool focusSaysCircuit = false, bool reportWithCircuit = false,
+    bool reportNamesSwitch = false)
 {
-    return { closed, led, command, potMove, focusSaysCircuit, reportWithCircuit };
+    return { closed, led, command, potMove, focusSaysCircuit, reportWithCircuit,
+        reportNamesSwitch };
 }
 
 } // namespace
@@ -63,6 +65,10 @@ void TestNarration::narrate_data()
         << told(true, Black)
         << refresh(true, Red, QStringLiteral("Undone: Reset all off"), {}, true, true)
         << QStringLiteral("Undone: Reset all off, ") + Red << false;
+    QTest::newRow("an undone click names the switch once")
+        << told(true, Black)
+        << refresh(false, Off, QStringLiteral("Undone: Switch S"), {}, false, true, true)
+        << QStringLiteral("Undone: Switch S, open, LED off") << false;
     QTest::newRow("a command says the unsaid switch and clears it")
         << told(false, Off, true) << refresh(true, Red, QStringLiteral("Reset red: P1 to 10000"))
         << QStringLiteral("Reset red: P1 to 10000, Switch S, closed, ") + Red << false;

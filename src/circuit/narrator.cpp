@@ -25,8 +25,10 @@ Narrator::Narration Narrator::narrate(
     // A switch change is told until a message has been said, so that a slider moved right after
     // the click does not hide it.
     Told told { refresh.closed, refresh.led, shown.switchUnsaid || switched };
-    const QString circuit
+    QString circuit
         = told.switchUnsaid ? circuitWords(switchName, refresh.closed, refresh.led) : refresh.led;
+    if (told.switchUnsaid && refresh.reportNamesSwitch)
+        circuit = tr("%1, %2").arg(switchStateText(refresh.closed), refresh.led);
     QString message = circuit;
     if (!refresh.commandReport.isEmpty()) {
         // Back from the menu on a control that describes the circuit, the reader says the
@@ -85,7 +87,7 @@ void Narrator::displayShown(bool closed, const TLedDisplay& display)
     m_shownDisplay = display;
     const Refresh refresh { closed, ledSpokenText(display),
         std::exchange(m_commandReport, QString()), potMove, focusSaysCircuit(),
-        std::exchange(m_reportWithCircuit, false) };
+        std::exchange(m_reportWithCircuit, false), std::exchange(m_reportNamesSwitch, false) };
     const Narration narration = narrate(m_shown, refresh, switchName());
     if (narration.message.isEmpty()) {
         // Nothing changed; a command's news, had there been one, would have been said.
@@ -146,6 +148,7 @@ void Narrator::stepRestored(const QString& name, bool redone)
     //: Said after Undo or Redo: %1 is the step's name, as its menu item or "P1 (red)".
     m_commandReport = redone ? tr("Redone: %1").arg(name) : tr("Undone: %1").arg(name);
     m_reportWithCircuit = true;
+    m_reportNamesSwitch = name == switchName();
 }
 
 void Narrator::zoomed(qreal zoom)

@@ -42,6 +42,9 @@ public:
         // The command's report is followed by the circuit even where the focus says it: an
         // undo, which may come from a key with the focus staying where it is.
         bool reportWithCircuit = false;
+        // The report names the switch already (an undone click): the circuit follows without
+        // naming it again.
+        bool reportNamesSwitch = false;
     };
     struct Narration {
         Told told;
@@ -99,6 +102,7 @@ private:
     TLedDisplay m_shownDisplay;
     QString m_commandReport;
     bool m_reportWithCircuit = false;
+    bool m_reportNamesSwitch = false;
     std::array<int, 3> m_potsSeen {}; // the pots' positions at the last refresh
     int m_lastSpokenValue = -1; // the last pot value the reader said by itself
     QPointer<QWidget> m_focusDuringMenus;

@@ -43,7 +43,7 @@ trap cleanup EXIT
 trap "exit 1" INT TERM
 
 # Xvfb picks a free display itself and writes its number once it takes clients.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" \
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 tries=0

@@ -61,7 +61,7 @@ mkdir -p "$state/fonts"
 if [ ! -s "$state/xvfb.pid" ] || ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
     rm -f "$state/display"
     # Xvfb picks a free display itself and writes its number once it takes clients.
-    setsid Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$state/display" \
+    setsid Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$state/display" \
         >"$state/xvfb.log" 2>&1 </dev/null &
     echo $! >"$state/xvfb.pid"
     tries=0
