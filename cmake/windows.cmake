@@ -48,9 +48,24 @@ find_program(ZARNOV_HOST_QTPATHS NAMES qtpaths6 qtpaths HINTS "${host_qt_bin}" N
 execute_process(COMMAND "${ZARNOV_HOST_QTPATHS}" -query QT_INSTALL_TRANSLATIONS
     OUTPUT_VARIABLE ZARNOV_HOST_QT_TRANSLATIONS OUTPUT_STRIP_TRAILING_WHITESPACE)
 
+# The program's languages are the translation files' names: zarnov_de.ts is German.
+set(ZARNOV_WINDOWS_LANGUAGES "")
+foreach(ts IN LISTS ZARNOV_TS_FILES)
+    get_filename_component(language "${ts}" NAME_WE)
+    string(REGEX REPLACE "^zarnov_" "" language "${language}")
+    list(APPEND ZARNOV_WINDOWS_LANGUAGES "${language}")
+endforeach()
+set(data_names "")
+foreach(file IN LISTS ZARNOV_DATA_FILES)
+    get_filename_component(name "${file}" NAME)
+    list(APPEND data_names "${name}")
+endforeach()
+set(ZARNOV_WINDOWS_MANIFEST "${PROJECT_BINARY_DIR}/zarnov-files.txt")
+
 # Lists go to the script with another separator: a semicolon would split the argument.
 string(REPLACE ";" "|" dll_dirs "${ZARNOV_WINDOWS_DLL_DIRS}")
-string(REPLACE ";" "|" languages "${ZARNOV_LANGUAGES}")
+string(REPLACE ";" "|" languages "${ZARNOV_WINDOWS_LANGUAGES}")
+string(REPLACE ";" "|" data_names "${data_names}")
 add_custom_command(TARGET zarnov POST_BUILD
     COMMAND ${CMAKE_COMMAND}
         "-DPROGRAM=$<TARGET_FILE:zarnov>"
@@ -61,6 +76,10 @@ add_custom_command(TARGET zarnov POST_BUILD
         "-DSTRIP=${ZARNOV_STRIP}"
         "-DQT_TRANSLATIONS=${ZARNOV_HOST_QT_TRANSLATIONS}"
         "-DLANGUAGES=${languages}"
+        "-DDATA=${data_names}"
+        "-DMANIFEST=${ZARNOV_WINDOWS_MANIFEST}"
         -P "${PROJECT_SOURCE_DIR}/cmake/windows-folder.cmake"
+    BYPRODUCTS "${ZARNOV_WINDOWS_MANIFEST}"
     COMMENT "Filling the Windows program folder"
     VERBATIM)
+
