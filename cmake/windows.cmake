@@ -37,6 +37,14 @@ foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
     endif()
 endforeach()
 list(REMOVE_DUPLICATES ZARNOV_WINDOWS_DLL_DIRS)
+# Under Wine the tests and the benchmark find those DLLs through WINEPATH; Wine's drive Z: is the
+# root of this machine's file system.
+set(ZARNOV_WINE_PATH "")
+foreach(dir IN LISTS ZARNOV_WINDOWS_DLL_DIRS)
+    string(REPLACE "/" "\\" dir "Z:${dir}")
+    list(APPEND ZARNOV_WINE_PATH "${dir}")
+endforeach()
+string(REPLACE ";" "\\;" ZARNOV_WINE_PATH "${ZARNOV_WINE_PATH}")
 find_program(ZARNOV_OBJDUMP NAMES ${ZARNOV_MINGW_TRIPLET}-objdump REQUIRED)
 find_program(ZARNOV_STRIP NAMES ${ZARNOV_MINGW_TRIPLET}-strip REQUIRED)
 
@@ -155,3 +163,6 @@ add_custom_command(OUTPUT "${ZARNOV_PACKAGE_MSI}"
     VERBATIM)
 add_custom_target(windows-packages ALL
     DEPENDS "${ZARNOV_PACKAGE_ZIP}" "${ZARNOV_PACKAGE_SETUP}" "${ZARNOV_PACKAGE_MSI}")
+
+# The benchmark's Windows row (make bench).
+add_subdirectory(bench)
