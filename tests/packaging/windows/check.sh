@@ -29,7 +29,8 @@ fail() {
     printf '%s\n' "FAIL: $*" >&2
     exit 1
 }
-say() { printf '%s\n' "$kind: $*"; }
+begun=$(date +%s)
+say() { printf '%s\n' "$kind at $(($(date +%s) - begun)) s: $*"; }
 
 for tool in wine:wine wineserver:wine Xvfb:xvfb xdotool:xdotool; do
     command -v "${tool%%:*}" >/dev/null 2>&1 \
@@ -73,6 +74,9 @@ started=$(date +%s)
 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
 # Tahoma, the face behind Windows' dialog font, which a fresh prefix lacks and a Windows PC has.
 cp /usr/share/wine/fonts/tahoma*.ttf "$drive_c/windows/Fonts/"
+# No window manager runs on the X server: unmanaged windows spare Wine's two seconds of waiting
+# for one whenever the program closes.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work/wineboot.log" 2>&1
 wineserver -w
 say "a fresh Wine prefix in $(($(date +%s) - started)) s"
 
