@@ -132,7 +132,8 @@ nothing_left() {
     for hive in system user; do
         comm -13 "$work/$1.$hive.keys" "$work/after.$hive.keys" | while IFS= read -r key; do
             printf '%s\n' "$key" | grep -qi zarnov && fail "the uninstall left the registry key $key"
-            values=$(awk -v key="$key" 'index($0, key " ") == 1 { inside = 1; next }
+            # The key by the environment: awk -v would take its backslashes as escapes.
+            values=$(KEY="$key" awk 'index($0, ENVIRON["KEY"] " ") == 1 { inside = 1; next }
                 inside && /^$/ { exit } inside && /^["@]/ { print }' "$WINEPREFIX/$hive.reg")
             [ -z "$values" ] || fail "the uninstall left the registry key $key with $values"
         done
