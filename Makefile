@@ -59,11 +59,13 @@ a11y-check: build a11y-deps
 format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
-# The benchmark runs on a private X server and counts instructions with callgrind.
-bench:
+# The benchmark runs on a private X server and counts instructions with callgrind; its Windows
+# row runs the Windows build under Wine.
+bench: windows
 	@ZARNOV_EXTRA_PACKAGES="xvfb valgrind" ./scripts/install-deps.sh
 	cmake --preset release
 	cmake --build --preset release --target bench
+	cmake --build --preset windows --target bench-windows
 
 package: build
 	cmake --build --preset dev --target package

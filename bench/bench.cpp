@@ -80,6 +80,10 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--datafile-once") == 0)
         return runDataFileCase(argc, argv, argv[2]);
 
+    // Every run, of both sides, sees the program's own fonts and no others.
+    setenv("FONTCONFIG_FILE", ZARNOV_BENCH_FONTCONFIG, 0);
+    std::printf("Fonts: %s (FONTCONFIG_FILE)\n\n", std::getenv("FONTCONFIG_FILE"));
+
     // The timings swing with the machine's load; many pairs keep their median steady.
     int pairs = 41;
     if (argc >= 3 && std::strcmp(argv[1], "--pairs") == 0)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "benchchild.h"
 
+#include "afterfirstframe.h"
 #include "app/designscale.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "barewindow.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
 #include "startup.h"
@@ -12,8 +14,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QSlider>
 #include <QTimer>
 
@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include <fstream>
@@ -43,34 +42,6 @@ using Clock = std::chrono::steady_clock;
     _exit(0);
 }
 
-// Runs `then` once the window's first frame is painted and flushed: the paint event of the
-// top-level window is where that frame starts, and a zero timer set there fires only after
-// the whole frame, children and flush included, is done.
-class AfterFirstFrame : public QObject {
-public:
-    AfterFirstFrame(QWidget* window, std::function<void()> then)
-        : m_window(window)
-        , m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, m_then);
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    std::function<void()> m_then;
-    bool m_seen = false;
-};
-
 // The runs' own chatter (no runtime directory, hints the platform ignores) would bury the
 // table; real failures still show.
 void quietChild()
@@ -89,41 +60,6 @@ void reportMessagesOnStderr()
             stderr, "zarnovbench: %s: %s\n", qPrintable(message.caption), qPrintable(message.text));
     });
 }
-
-// The yardstick: a window of the same size, place and menu bar as the circuit window, down to
-// the language and zoom items.
-class BareWindow : public QMainWindow {
-public:
-    BareWindow()
-    {
-        QMenuBar* bar = menuBar();
-        QMenu* simulation = bar->addMenu(QStringLiteral("Simulation"));
-        for (const char* text : { "Reset all off", "Reset all on", "Reset red", "Reset green",
-                 "Reset blue", "Copy circuit picture", "Exit" })
-            simulation->addAction(QString::fromLatin1(text));
-        QMenu* options = bar->addMenu(QStringLiteral("Options"));
-        QMenu* type = options->addMenu(QStringLiteral("RGB LED type"));
-        for (const char* text : { "Common cathode", "Common anode" })
-            type->addAction(QString::fromLatin1(text))->setCheckable(true);
-        QMenu* values = options->addMenu(QStringLiteral("RGB values display"));
-        for (const char* text : { "Decimal", "Hexadecimal" })
-            values->addAction(QString::fromLatin1(text))->setCheckable(true);
-        options->addAction(QStringLiteral("Disable LED brightness"))->setCheckable(true);
-        QMenu* language = options->addMenu(QStringLiteral("Language"));
-        for (const Language& each : programLanguages())
-            language->addAction(QString::fromUtf8(each.nativeName))->setCheckable(true);
-        for (const char* text : { "Zoom in", "Zoom out", "Actual size" })
-            options->addAction(QString::fromLatin1(text));
-        QMenu* help = bar->addMenu(QStringLiteral("Help"));
-        help->addAction(QStringLiteral("Help"));
-        help->addAction(QStringLiteral("About"));
-        move(scale.dp(259), scale.dp(58));
-        resize(scale.dp(1212), scale.dp(815) + bar->sizeHint().height());
-    }
-
-protected:
-    const DesignScale scale;
-};
 
 // The bare window with one slider and one box, placed like the first pot row.
 class BareSliderWindow : public BareWindow {

@@ -20,12 +20,14 @@ if [ "${1:-}" = "a11y" ]; then
 fi
 # The cross compiler (posix threads: Qt needs std::thread), the tools that build Qt from Debian's
 # source (which dpkg-dev unpacks), Wine with the fonts a Windows PC has, and the X server and
-# tools the checks of the shown window use.
+# tools the checks of the shown window use; the last line makes the installer (NSIS) and the MSI
+# (wixl, and msitools to read back what it made).
 if [ "${1:-}" = "windows" ]; then
     packages="cmake ninja-build make dpkg-dev perl python3 g++-mingw-w64-x86-64-posix"
     packages="$packages gcc-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev qt6-tools-dev"
     packages="$packages qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei"
     packages="$packages wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick"
+    packages="$packages nsis wixl msitools"
 fi
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"

@@ -87,7 +87,11 @@ void TestCrispEdges::init()
     }
     m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
-    const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    // The ratio the run asks for: a scale factor, or the display's DPI where the platform
+    // takes it from the system (ZARNOV_TEST_RATIO).
+    const qreal expected = qEnvironmentVariable(
+        "ZARNOV_TEST_RATIO", qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))
+                               .toDouble();
     QCOMPARE(m_ratio, expected);
 }
 

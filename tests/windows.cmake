@@ -12,14 +12,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     sh "${CMAKE_CURRENT_SOURCE_DIR}/wine/run.sh" "${ZARNOV_WINE_STATE}"
     "${CMAKE_CURRENT_BINARY_DIR}/qtenv.exe")
 
-# Wine finds the DLLs the tests link (Qt's and the MinGW runtime's) through WINEPATH; Wine's drive
-# Z: is the root of this machine's file system.
-set(winepath "")
-foreach(dir IN LISTS ZARNOV_WINDOWS_DLL_DIRS)
-    string(REPLACE "/" "\\" dir "Z:${dir}")
-    list(APPEND winepath "${dir}")
-endforeach()
-string(REPLACE ";" "\\;" winepath "${winepath}")
 
 # Qt's offscreen platform on Windows reads the fonts of one folder: the program's own fonts, the
 # ones it depends on on Linux too, so that the layout checks measure the same text.
@@ -29,7 +21,7 @@ foreach(font IN LISTS ZARNOV_FONT_FILES)
 endforeach()
 
 add_test(NAME windows_suite_start COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/wine/suite.sh" start
-    "${ZARNOV_WINE_STATE}" "${winepath}")
+    "${ZARNOV_WINE_STATE}" "${ZARNOV_WINE_PATH}")
 set_tests_properties(windows_suite_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 add_test(NAME windows_suite_stop COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/wine/suite.sh" stop
     "${ZARNOV_WINE_STATE}")

@@ -3,7 +3,8 @@
 # Runs a Windows program of the build under Wine, as CMake's cross-compiling emulator: with the
 # suite's Wine prefix and X server (wine/suite.sh start), Qt's and the MinGW runtime's DLLs found
 # through WINEPATH, and the QT_ variables of the environment, which Wine would drop, carried over
-# by qtenv.exe.
+# by qtenv.exe. With ZARNOV_WINE_DPI set, the program runs with Windows' display DPI at that
+# value (LogPixels, as Windows' display scaling sets it: 120 is 125 %), which is 96 again after it.
 # Usage: run.sh STATE-FOLDER QTENV-EXE PROGRAM [ARGUMENT...]
 set -eu
 state=$1
@@ -30,4 +31,15 @@ for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "QTENV_$variable=$value"
     unset "$variable"
 done
-exec wine "$qtenv" "$@"
+if [ -z "${ZARNOV_WINE_DPI:-}" ]; then
+    exec wine "$qtenv" "$@"
+fi
+logpixels() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >/dev/null 2>&1
+}
+logpixels "$ZARNOV_WINE_DPI" || { echo "run.sh: cannot set LogPixels in the prefix" >&2; exit 1; }
+status=0
+wine "$qtenv" "$@" || status=$?
+logpixels 96 || true
+exit $status

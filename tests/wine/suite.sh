@@ -3,7 +3,8 @@
 # The Wine side of the Windows tests, in STATE-FOLDER:
 #   start: prepares a Wine prefix once (fonts a Windows PC has, Qt's settings for every run) and
 #          starts a wineserver that stays for the whole suite (each program then starts in under
-#          a second, not in three) and a private X server for the tests whose windows must show;
+#          a second, not in three) and a private X server for the tests whose windows must show,
+#          with Wine's windows unmanaged;
 #   stop:  ends both.
 # Usage: suite.sh start|stop STATE-FOLDER [WINEPATH]
 set -eu
@@ -61,7 +62,8 @@ mkdir -p "$state/fonts"
 if [ ! -s "$state/xvfb.pid" ] || ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
     rm -f "$state/display"
     # Xvfb picks a free display itself and writes its number once it takes clients.
-    setsid Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$state/display" \
+    # A 4K screen: at 200 % the circuit window still fits, as on the displays that scale so.
+    setsid Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$state/display" \
         >"$state/xvfb.log" 2>&1 </dev/null &
     echo $! >"$state/xvfb.pid"
     tries=0
@@ -78,4 +80,8 @@ export DISPLAY
 # Wine's own background programs (services, devices), which the first program run starts.
 wineserver -p </dev/null >/dev/null 2>&1 || true
 wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || fail "wine cannot run a program in $prefix"
+# With no window manager on the X server, Wine would wait two seconds for one at every window it
+# closes: its windows go unmanaged.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 \
+    || fail "cannot set Wine's X11 driver in $prefix"
 echo "wineserver and X server :$(cat "$state/display") ready"
