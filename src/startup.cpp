@@ -5,6 +5,7 @@
 #include "app/datafiles.h"
 #include "app/designscale.h"
 #include "app/desktopidentity.h"
+#include "app/fontlist.h"
 #include "app/messages.h"
 #include "app/platform.h"
 #include "app/screenfit.h"
@@ -14,13 +15,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
 
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -84,8 +83,8 @@ ZarnovWindows startZarnov()
     startUpDone = false;
     // Reading the system's font list is the largest single step of start-up, and it needs
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
-    // for it (the font database is safe to use from any thread).
-    std::thread fontList([] { QFontDatabase::families(); });
+    // for it where the platform allows.
+    startReadingFontList();
     rememberDataFolder();
     // Before the first window: the window system reads the app id when it maps it.
     setDesktopIdentity();
@@ -99,7 +98,7 @@ ZarnovWindows startZarnov()
     setMessageScale(windows.scale.get());
     ApplicationStyle::install();
     windows.main = std::make_unique<TfZarnov>(*windows.scale);
-    fontList.join();
+    waitForFontList();
     fitWindows(windows, available);
     TfZarnov* main = windows.main.get();
     // What start-up still owes once the window shows: the icon in every size, the help text,

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+// The system's font list, the largest single step of start-up. On Linux it is read beside the
+// making of the window; on Windows it is read where it is asked for.
+#pragma once
+
+void startReadingFontList();
+// Returns once a read started above is done.
+void waitForFontList();
