@@ -93,6 +93,34 @@ def wait_for(condition, seconds):
     return condition()
 
 
+def start_server():
+    """A private X server that takes clients, and its display; (None, why) where none does."""
+    why = "Xvfb did not start"
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        # Without -noreset the server resets each time its last client leaves, and a program
+        # that connects meanwhile is turned away.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "1600x1000x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = os.read(read_end, 16).decode().strip()
+        os.close(read_end)
+        if number:
+            display = ":" + number
+            # Another server starting on the machine at the same moment can take the display
+            # from under this one; a server that takes no client is given up for a new one.
+            probe_env = dict(os.environ, DISPLAY=display)
+            if wait_for(lambda: subprocess.run(
+                    ["xprop", "-root", "-len", "1", "_NET_SUPPORTED"], env=probe_env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0, 2):
+                return xvfb, display
+            why = "Xvfb on %s took no client" % display
+        xvfb.kill()
+        xvfb.wait()
+    return None, why
+
+
 def main():
     binary, scale, with_help, tries = sys.argv[1], sys.argv[2], sys.argv[3] == "1", int(sys.argv[4])
     for tool in ("Xvfb", "xdotool", "xwininfo", "xprop"):
@@ -104,27 +132,10 @@ def main():
         print("SKIP: libX11 is not installed")
         return 77
 
-    read_end, write_end = os.pipe()
-    # Without -noreset the server resets each time its last client leaves, and a program that
-    # connects meanwhile is turned away.
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = os.read(read_end, 16).decode().strip()
-    os.close(read_end)
-    if not number:
-        xvfb.kill()
-        return "FAIL: Xvfb did not start"
-    display = ":" + number
+    xvfb, display = start_server()
+    if not xvfb:
+        return "FAIL: no Xvfb took clients (%s)" % display
     home = tempfile.mkdtemp()
-    probe_env = dict(os.environ, DISPLAY=display)
-    # The server takes clients once it wrote its number; that it still runs is checked here.
-    if subprocess.run(["xprop", "-root", "-len", "1", "_NET_SUPPORTED"], env=probe_env,
-                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0 \
-            and xvfb.poll() is not None:
-        shutil.rmtree(home, ignore_errors=True)
-        return "FAIL: Xvfb on %s ended with status %d" % (display, xvfb.returncode)
     env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR=scale, HOME=home,
                XDG_RUNTIME_DIR=home)
     env.pop("QT_QPA_PLATFORM", None)
