@@ -1,0 +1,100 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Builds Qt's qtbase for WebAssembly, single-threaded, from Debian's source with Debian's
+# emscripten, once: the install is kept in the user's cache folder, keyed by the Qt and emscripten
+# versions and the configure options; its path goes to standard output, progress to standard
+# error. The source and the build tree are scratch in SCRATCH and go once the install is made.
+#
+#   scripts/web-qt.sh SCRATCH
+set -eu
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 SCRATCH" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$1"
+scratch=$(cd "$1" && pwd)
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+em_version=$(dpkg-query -W -f='${Version}' emscripten)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# Debian's own toolchain file, so that the installed Qt needs no emscripten SDK folder later.
+em_root=/usr/share/emscripten
+toolchain="$em_root/cmake/Modules/Platform/Emscripten.cmake"
+
+# No threads, so the page needs no cross-origin isolation headers of its server. Modules the
+# program does not use are left out; the test library stays, for the window suites in the page.
+options="-platform wasm-emscripten -static -release -no-feature-thread -nomake examples
+    -nomake tests -no-feature-sql -no-feature-concurrent -no-feature-printsupport
+    -no-feature-xml -no-feature-network -no-feature-dbus -no-feature-gif -no-feature-ico"
+key=$(printf '%s\n' "$qt_version" "$em_version" $options | sha1sum | cut -c1-12)
+upstream=${qt_version#*:}
+upstream=${upstream%%+*}
+upstream=${upstream%-*}
+prefix="${XDG_CACHE_HOME:-$HOME/.cache}/zarnov/qt-$upstream-wasm-$key"
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# Two builds at once would build it twice into one folder: the second waits for the first.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+source_tree=$("$here/qt-source.sh" "$scratch/source")
+
+# Qt's configure reads emscripten's version through an SDK folder: a stand-in holding links to
+# Debian's emscripten in the place an SDK has it.
+emsdk="$scratch/emsdk"
+rm -rf "$emsdk"
+mkdir -p "$emsdk/upstream/emscripten"
+echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
+for tool in emcc em++ emar emranlib emcmake emmake em-config; do
+    ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
+done
+ln -s "$em_root/cmake" "$emsdk/upstream/emscripten/cmake"
+
+build="$scratch/qt-build"
+rm -rf "$build" "$prefix"
+mkdir -p "$build"
+times="$scratch/qt-times"
+cd "$build"
+echo "web-qt: configuring qtbase $qt_version for WebAssembly (emscripten $em_version)" >&2
+# shellcheck disable=SC2086
+EMSDK="$emsdk" EMSCRIPTEN="$em_root" /usr/bin/time -f '%e %U %S' -o "$times.configure" \
+    "$source_tree/configure" $options -qt-host-path /usr -prefix "$prefix" -- -G Ninja \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    >"$scratch/qt-configure.log" 2>&1 || {
+    tail -n 40 "$scratch/qt-configure.log" >&2
+    exit 1
+}
+jobs=$(nproc)
+echo "web-qt: building with $jobs jobs (log: $scratch/qt-build.log)" >&2
+EMSDK="$emsdk" EMSCRIPTEN="$em_root" /usr/bin/time -f '%e %U %S' -o "$times.build" \
+    cmake --build . --parallel "$jobs" >"$scratch/qt-build.log" 2>&1 || {
+    tail -n 40 "$scratch/qt-build.log" >&2
+    exit 1
+}
+cmake --install . >"$scratch/qt-install.log" 2>&1
+
+# Wall time and job time (user and system time of every job together), for the README.
+{
+    echo "qtbase $qt_version, emscripten $em_version, $jobs jobs on $(nproc) cores"
+    read -r wall user sys <"$times.configure"
+    echo "configure: wall ${wall} s, jobs $(awk "BEGIN { print $user + $sys }") s"
+    read -r wall user sys <"$times.build"
+    echo "build: wall ${wall} s, jobs $(awk "BEGIN { print $user + $sys }") s"
+    echo "install: $(du -sm "$prefix" | cut -f1) MB"
+} >"$prefix/build-times.txt"
+sed 's/^/web-qt: /' "$prefix/build-times.txt" >&2
+cd "$scratch"
+rm -rf "$build" "$scratch/source" "$emsdk"
+touch "$prefix/.complete"
+echo "$prefix"
