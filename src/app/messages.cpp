@@ -3,6 +3,7 @@
 
 #include "app/designscale.h"
 #include "app/logging.h"
+#include "app/messagebox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -76,11 +77,8 @@ void showMessage(const Message& message)
     if (sink())
         sink()(message);
     else {
-        const QPointer<QWidget> owner = messageOwner();
-        createMessageBox(message, owner)->exec();
-        // Without a window manager nobody hands the keyboard back to the window below.
-        if (owner && owner->isVisible())
-            owner->activateWindow();
+        QWidget* owner = messageOwner();
+        runMessageBox(createMessageBox(message, owner), owner);
     }
 }
 

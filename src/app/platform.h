@@ -27,3 +27,8 @@ void setPlatformApplicationId(const QString& id);
 
 // Gives the memory that start-up freed back to the system, where the C library would keep it.
 void releaseFreedHeap();
+
+// True in a browser's page, where Qt gives every plain window the whole page and stretches what
+// it holds, and draws the frames itself: the program's windows are dialogs there, floating over
+// the page, the circuit window without a frame at the page's top left corner.
+bool inBrowserPage();

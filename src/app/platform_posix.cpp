@@ -45,3 +45,5 @@ bool lacksAnyDisplay()
 void setPlatformApplicationId(const QString&) { }
 
 void releaseFreedHeap() { malloc_trim(0); }
+
+bool inBrowserPage() { return false; }

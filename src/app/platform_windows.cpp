@@ -59,3 +59,5 @@ void setPlatformApplicationId(const QString& id)
 }
 
 void releaseFreedHeap() { _heapmin(); }
+
+bool inBrowserPage() { return false; }

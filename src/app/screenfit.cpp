@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "screenfit.h"
 
+#include "app/platform.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QWidget>
@@ -84,4 +86,18 @@ void keepWindowInside(QWidget* window, const QRect& available)
     const QPoint inside = placeInside(frame, available);
     if (inside != frame.topLeft())
         window->move(inside);
+}
+
+void setUpTopLevel(QWidget* window, bool main, const QPoint& place)
+{
+    if (inBrowserPage() && main) {
+        window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+        window->move(0, 0);
+        return;
+    }
+    const Qt::WindowFlags buttons = main ? Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                                         : Qt::WindowCloseButtonHint;
+    window->setWindowFlags((inBrowserPage() ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | buttons);
+    window->move(place);
 }

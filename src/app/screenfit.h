@@ -44,3 +44,9 @@ QSize windowFrameExtra(const QWidget* window);
 QSize guessedFrameExtra();
 // Moves a top-level window, frame and all, just enough to lie inside the area.
 void keepWindowInside(QWidget* window, const QRect& available);
+
+// Makes `window` one of the program's top-level windows, at `place` on a desktop: the circuit
+// window (`main`) with a minimise button, the others without. In a browser's page, where Qt gives
+// a plain window the whole page and stretches what it holds, each is a dialog floating over the
+// page, the circuit window without a frame at the page's top left corner.
+void setUpTopLevel(QWidget* window, bool main, const QPoint& place);

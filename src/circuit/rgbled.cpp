@@ -4,6 +4,7 @@
 
 #include "app/designscale.h"
 #include "app/messages.h"
+#include "app/screenfit.h"
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
 #include "circuit/circuithistory.h"
@@ -126,8 +127,7 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
 {
     fZarnov = this;
     setObjectName(QStringLiteral("fZarnov"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setUpTopLevel(this, true, QPoint(scale.dp(259), scale.dp(58)));
     // No docks or tool bars to slide: the layout's animation would only be kept in memory.
     setAnimated(false);
 
@@ -144,7 +144,6 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     connectControls();
     m_board->setTexts();
 
-    move(scale.dp(259), scale.dp(58));
     resize(m_zoom->windowSize());
 
     guarded([this] { FormCreate(); });

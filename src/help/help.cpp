@@ -65,12 +65,10 @@ TfHelp::TfHelp(const DesignScale& scale, QWidget* parent)
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("fHelp"));
     retranslate();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setUpTopLevel(this, false, QPoint(m_scale.dp(308), m_scale.dp(171)));
     // Only the circuit window keeps the program alive; closing it ends the program even while
     // this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    move(m_scale.dp(308), m_scale.dp(171));
     applyDesignScale();
     connect(&m_scale, &DesignScale::changed, this, &TfHelp::followScale);
 }
