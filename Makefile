@@ -3,7 +3,7 @@
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
-	a11y-deps a11y-check translations windows-deps windows windows-test
+	a11y-deps a11y-check translations windows-deps windows windows-test web-deps web
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -84,3 +84,15 @@ pictures: build
 
 screenshot: build
 	cmake --build --preset dev --target docs-screenshot
+
+# The page for the browser, in build-web/page: Qt for WebAssembly is built once from Debian's
+# source into the user's cache folder (scripts/web-qt.sh), then the program against it.
+WEB_CONFIGURE = ZARNOV_WEB_QT="$$(./scripts/web-qt.sh build-web/qt-scratch)" && \
+	export ZARNOV_WEB_QT && cmake --preset web
+
+web-deps:
+	@./scripts/install-deps.sh web
+
+web: deps web-deps
+	$(WEB_CONFIGURE)
+	cmake --build --preset web --target page

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Zarnov need, and only those missing.
 # With the argument "a11y": those that the check with the real screen reader needs instead; with
-# "windows": those that the Windows build and its tests under Wine need (about 1.3 GB) instead.
+# "windows": those that the Windows build and its tests under Wine need (about 1.3 GB) instead;
+# with "web": those that the page for the browser needs.
 set -eu
 
 # The first three lines build and run the program, its translations (Qt's translation tools, Qt's
@@ -28,6 +29,13 @@ if [ "${1:-}" = "windows" ]; then
     packages="$packages qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-wqy-microhei"
     packages="$packages wine wine64 fonts-wine xvfb x11-utils xdotool imagemagick"
     packages="$packages nsis wixl msitools"
+fi
+# The page for the browser: emscripten and the tools that fetch and unpack Qt's source to build
+# Qt for WebAssembly, the CJK font's cutter, and Chromium, node and Python to test the page.
+if [ "${1:-}" = "web" ]; then
+    packages="cmake ninja-build make qt6-base-dev qt6-tools-dev qt6-l10n-tools"
+    packages="$packages qt6-translations-l10n fonts-wqy-microhei emscripten dpkg-dev xz-utils"
+    packages="$packages time python3 python3-fonttools chromium nodejs"
 fi
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"
