@@ -1,16 +1,32 @@
 // SPDX-License-Identifier: MIT
 // A page gets no termination signals: the browser ends it with its tab. Nor can the page leave
-// Qt's event loop, which is the browser's own and never returns: where Qt would leave it once
-// the circuit window has closed ("Exit"), the program ends right there, and the page says so.
+// Qt's event loop, which is the browser's own and never returns: where Qt would leave it ("Exit",
+// or the circuit window closed), the program ends right there, and the page says so.
 #include "signalquit.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <cstdlib>
 
+namespace {
+
+class EndOnQuit : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            std::_Exit(0);
+        return false;
+    }
+};
+
+} // namespace
+
 void quitOnTerminationSignals(std::chrono::seconds)
 {
-    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, [] { std::_Exit(0); });
+    static EndOnQuit filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
 }
 
 bool terminationRequested() { return false; }
