@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <cstdio>
+#include <functional>
 
 class QString;
 
@@ -32,3 +33,9 @@ void releaseFreedHeap();
 // it holds, and draws the frames itself: the program's windows are dialogs there, floating over
 // the page, the circuit window without a frame at the page's top left corner.
 bool inBrowserPage();
+
+// The program's full screen, passed on to the browser in a page: there the window fills the page,
+// and the browser's full screen, which a page gets only shortly after a click or key of the
+// user's, makes the page fill the screen. `left` runs when the browser leaves its full screen by
+// itself (its own Escape). Nothing to do on a desktop.
+void followFullScreen(bool on, const std::function<void()>& left = {});

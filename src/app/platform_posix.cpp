@@ -47,3 +47,5 @@ void setPlatformApplicationId(const QString&) { }
 void releaseFreedHeap() { malloc_trim(0); }
 
 bool inBrowserPage() { return false; }
+
+void followFullScreen(bool, const std::function<void()>&) { }

@@ -61,3 +61,5 @@ void setPlatformApplicationId(const QString& id)
 void releaseFreedHeap() { _heapmin(); }
 
 bool inBrowserPage() { return false; }
+
+void followFullScreen(bool, const std::function<void()>&) { }

@@ -3,6 +3,7 @@
 
 #include "app/designscale.h"
 #include "app/messages.h"
+#include "app/platform.h"
 #include "app/screenfit.h"
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
@@ -14,8 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -53,6 +56,9 @@ WindowZoom::WindowZoom(TfZarnov& window, DesignScale& scale)
     if (m_scale.zoom() != 1.0)
         zoomMenus();
     connect(&m_scale, &DesignScale::changed, this, &WindowZoom::followScale);
+    if (inBrowserPage() && QGuiApplication::primaryScreen())
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this,
+            &WindowZoom::followPageSize);
 }
 
 QSize WindowZoom::windowSize() const
@@ -153,6 +159,20 @@ void WindowZoom::enterFullScreen()
     if (check < m_scale.zoom() - 0.0005)
         m_scale.setZoom(check);
     m_window.board().setCentred(true);
+    // The browser leaving its full screen (its own Escape) ends the program's too.
+    followFullScreen(true, [zoom = QPointer<WindowZoom>(this)] {
+        if (zoom && zoom->m_fullScreen)
+            zoom->toggleFullScreen();
+    });
+}
+
+void WindowZoom::followPageSize()
+{
+    if (!m_fullScreen)
+        return;
+    const QRect area = m_window.screen()->geometry();
+    m_window.setGeometry(area);
+    m_scale.setZoom(fullScreenZoom(area));
 }
 
 qreal WindowZoom::fullScreenZoom(const QRect& area) const
@@ -182,6 +202,7 @@ void WindowZoom::leaveFullScreen()
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
     m_scale.setZoom(m_normalZoom);
     m_window.setGeometry(m_normalGeometry);
+    followFullScreen(false);
 }
 
 void WindowZoom::followScale()

@@ -54,6 +54,9 @@ private:
     void updateActions();
     void enterFullScreen();
     void leaveFullScreen();
+    // In a page, the page's size changes as the browser enters and leaves its own full screen:
+    // in full screen the board fills it anew.
+    void followPageSize();
     // The largest zoom at which the board fits the area below the menu bar as it is now.
     qreal fullScreenZoom(const QRect& area) const;
 
