@@ -3,7 +3,8 @@
 # test. Both install what is missing first. Each build folder is one of CMakePresets.json.
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
-	a11y-deps a11y-check translations windows-deps windows windows-test web-deps web
+	a11y-deps a11y-check translations windows-deps windows windows-test web-deps web \
+	web-build
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -28,12 +29,14 @@ run: build
 
 # The formatting check, then every test in the normal build and again in the sanitizer build,
 # where a leak or a memory error fails the test that caused it, then the screen reader check,
-# then every test of the Windows build under Wine.
-test: format-check build sanitize a11y-deps windows
+# then every test of the Windows build under Wine, then the page for the browser in node and
+# headless Chromium.
+test: format-check build sanitize a11y-deps windows web-build
 	ctest --preset dev
 	ctest --preset asan
 	@$(A11Y_CHECK)
 	ctest --preset windows
+	ctest --preset web
 
 # The program for 64-bit Windows, in build-windows/Zarnov/. Qt for Windows is built from Debian's
 # source once, into the user's cache folder (scripts/windows-qt.sh), and found there afterwards.
@@ -96,3 +99,8 @@ web-deps:
 web: deps web-deps
 	$(WEB_CONFIGURE)
 	cmake --build --preset web --target page
+
+# The page and the tests that run it.
+web-build: deps web-deps
+	$(WEB_CONFIGURE)
+	cmake --build --preset web

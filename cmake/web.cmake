@@ -109,3 +109,8 @@ endfunction()
 
 set(ZARNOV_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where make web leaves the page")
 zarnov_add_page(page zarnov "${ZARNOV_PAGE_DIR}" ALL)
+
+include(CTest)
+if(BUILD_TESTING)
+    add_subdirectory(tests/web)
+endif()
