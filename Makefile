@@ -4,7 +4,7 @@
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
 	a11y-deps a11y-check translations windows-deps windows windows-test web-deps web \
-	web-build
+	web-build web-bench
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -63,12 +63,13 @@ format-check: deps
 	clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.h')
 
 # The benchmark runs on a private X server and counts instructions with callgrind; its Windows
-# row runs the Windows build under Wine.
+# row runs the Windows build under Wine; then the page's figures in headless Chromium.
 bench: windows
 	@ZARNOV_EXTRA_PACKAGES="xvfb valgrind" ./scripts/install-deps.sh
 	cmake --preset release
 	cmake --build --preset release --target bench
 	cmake --build --preset windows --target bench-windows
+	@$(MAKE) --no-print-directory web-bench
 
 package: build
 	cmake --build --preset dev --target package
@@ -104,3 +105,9 @@ web: deps web-deps
 web-build: deps web-deps
 	$(WEB_CONFIGURE)
 	cmake --build --preset web
+
+# The page's budgets: its bytes on the wire, its first frame, its commands.
+web-bench: deps web-deps
+	$(WEB_CONFIGURE)
+	cmake --build --preset web --target bench-pages
+	/usr/bin/python3 bench/webbench.py build-web

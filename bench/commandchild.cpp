@@ -8,6 +8,7 @@
 // and the start-up runs the benchmark counts must not load that library.
 
 #include "benchprocess.h"
+#include "eventwait.h"
 
 #include "app/messages.h"
 #include "circuit/picturewidget.h"
@@ -92,7 +93,7 @@ void finishFrame()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     while (watch->pending() && limit.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitForMoreEvents();
 }
 
 void waitUntilActive(QWidget* window)
@@ -100,7 +101,7 @@ void waitUntilActive(QWidget* window)
     QElapsedTimer limit;
     limit.start();
     while (QApplication::activeWindow() != window && limit.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitForMoreEvents();
 }
 
 void closeHelp(TfZarnov* w)

@@ -110,6 +110,25 @@ endfunction()
 set(ZARNOV_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where make web leaves the page")
 zarnov_add_page(page zarnov "${ZARNOV_PAGE_DIR}" ALL)
 
+# The page's benchmark: a bare window built and served the same way, the yardstick of the first
+# frame, and the commands' timer of the desktop's benchmark, run in a page of its own.
+add_executable(zarnovbare EXCLUDE_FROM_ALL bench/barewindow.cpp bench/barewindow.h
+    bench/webbare.cpp)
+target_include_directories(zarnovbare PRIVATE bench)
+target_link_libraries(zarnovbare PRIVATE zarnov_app)
+zarnov_web_program(zarnovbare)
+zarnov_add_page(bench-bare-page zarnovbare "${CMAKE_BINARY_DIR}/bench/bare")
+add_executable(zarnovcommands EXCLUDE_FROM_ALL bench/commandchild.cpp bench/benchprocess.h
+    bench/eventwait.h bench/eventwait_wasm.cpp)
+target_include_directories(zarnovcommands PRIVATE bench)
+target_link_libraries(zarnovcommands PRIVATE zarnovlib Qt6::Test)
+zarnov_web_program(zarnovcommands)
+# Its waits for the browser unwind the stack into the browser and back; the instrumentation
+# that takes slows the program down a little, so its times are at most the page's.
+target_link_options(zarnovcommands PRIVATE "SHELL:-s ASYNCIFY")
+zarnov_add_page(bench-commands-page zarnovcommands "${CMAKE_BINARY_DIR}/bench/commands")
+add_custom_target(bench-pages DEPENDS page bench-bare-page bench-commands-page)
+
 include(CTest)
 if(BUILD_TESTING)
     add_subdirectory(tests/web)

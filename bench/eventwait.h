@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+// One wait of the commands' timer for what the window system still owes (a new window's first
+// paint): a few milliseconds of the event loop on a desktop. In a page the window system is the
+// browser, which paints a new window only once the page's one thread has come back to it.
+#pragma once
+
+void waitForMoreEvents();
