@@ -4,7 +4,7 @@
 
 .PHONY: all deps build sanitize run test format-check bench package format pictures screenshot \
 	a11y-deps a11y-check translations windows-deps windows windows-test web-deps web \
-	web-build web-bench
+	web-build web-test web-bench
 
 # The check with the real screen reader; it says it skipped where Orca is not installed.
 A11Y_CHECK = if [ -x /usr/bin/python3 ]; then /usr/bin/python3 scripts/a11y-check.py build; \
@@ -101,10 +101,15 @@ web: deps web-deps
 	$(WEB_CONFIGURE)
 	cmake --build --preset web --target page
 
-# The page and the tests that run it.
+# The page and the tests that run it; web-test adds the window suites in the page.
 web-build: deps web-deps
-	$(WEB_CONFIGURE)
+	$(WEB_CONFIGURE) -DZARNOV_WEB_SUITES=OFF
 	cmake --build --preset web
+
+web-test: deps web-deps
+	$(WEB_CONFIGURE) -DZARNOV_WEB_SUITES=ON
+	cmake --build --preset web
+	ctest --preset web
 
 # The page's budgets: its bytes on the wire, its first frame, its commands.
 web-bench: deps web-deps

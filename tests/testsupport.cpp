@@ -182,8 +182,9 @@ HangGuard::HangGuard(std::chrono::milliseconds limit)
     : m_limit(limit)
     , m_deadline(std::chrono::steady_clock::now() + limit)
     , m_step("the first step")
-    , m_thread([this] { watch(); })
 {
+    if (testsHaveThreads())
+        m_thread = std::thread([this] { watch(); });
 }
 
 HangGuard::~HangGuard()
@@ -193,7 +194,8 @@ HangGuard::~HangGuard()
         m_done = true;
     }
     m_wake.notify_one();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void HangGuard::arm(const QString& step)

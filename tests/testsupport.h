@@ -84,6 +84,10 @@ QString fileNotFoundReason();
 QString sourceDataFile(const QString& name);
 QByteArray sourceDataBytes(const QString& name);
 
+// Whether the platform has a second thread to watch from; a page in a browser has one thread,
+// and the driver that runs it times the whole page out instead.
+bool testsHaveThreads();
+
 // Turns a call that never returns into a failure: ends the test process with a message naming
 // the step when one step takes longer than the limit. A QTimer cannot do that: it never fires
 // while the one thread is stuck.

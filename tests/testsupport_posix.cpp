@@ -23,3 +23,5 @@ QStringList loadedImagePlugins()
     }
     return plugins;
 }
+
+bool testsHaveThreads() { return true; }

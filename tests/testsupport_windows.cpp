@@ -28,3 +28,5 @@ QStringList loadedImagePlugins()
     }
     return plugins;
 }
+
+bool testsHaveThreads() { return true; }
