@@ -101,14 +101,13 @@ web: deps web-deps
 	$(WEB_CONFIGURE)
 	cmake --build --preset web --target page
 
-# The page and the tests that run it; web-test adds the window suites in the page.
+# The page and the tests that run it: the colour model in node, the page and the window suites
+# in headless Chromium.
 web-build: deps web-deps
-	$(WEB_CONFIGURE) -DZARNOV_WEB_SUITES=OFF
-	cmake --build --preset web
-
-web-test: deps web-deps
 	$(WEB_CONFIGURE) -DZARNOV_WEB_SUITES=ON
 	cmake --build --preset web
+
+web-test: web-build
 	ctest --preset web
 
 # The page's budgets: its bytes on the wire, its first frame, its commands.
