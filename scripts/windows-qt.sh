@@ -48,67 +48,14 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM HUP
 rm -rf "$prefix"
 
-# The source comes from the Debian mirror the machine's apt already uses, through a source list of
+# Debian's source of the installed Qt, with Debian's patches, fetched through a source list of
 # our own for this one call: the machine's apt configuration stays as it is.
-. /etc/os-release
-codename=${VERSION_CODENAME:?}
-mirror_line() {
-    # One-line sources: "deb [options] URI SUITE COMPONENT...".
-    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$list" ] || continue
-        awk -v suite="$codename" '
-            $1 == "deb" {
-                options = ""; i = 2
-                if ($2 ~ /^\[/) { while ($i !~ /\]$/) { options = options " " $i; i++ }
-                    options = options " " $i; i++ }
-                if ($(i + 1) != suite) next
-                for (c = i + 2; c <= NF; c++) if ($c == "main") {
-                    print "deb-src" options " " $i " " suite " main"; exit }
-            }' "$list"
-    done
-    # deb822 sources: stanzas of "Types:", "URIs:", "Suites:", "Components:", "Signed-By:".
-    for list in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$list" ] || continue
-        awk -v suite="$codename" '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") \
-                    && (" " components " ") ~ / main / && uris != "") {
-                    split(uris, uri, " ")
-                    print "deb-src" (signed != "" ? " [signed-by=" signed "]" : "") " " uri[1] \
-                        " " suite " main"
-                    found = 1
-                }
-                types = suites = components = uris = signed = ""
-            }
-            /^[ \t]*$/ { if (!found) flush(); next }
-            /^#/ { next }
-            tolower($1) == "types:" { $1 = ""; types = $0 }
-            tolower($1) == "uris:" { $1 = ""; uris = $0 }
-            tolower($1) == "suites:" { $1 = ""; suites = $0 }
-            tolower($1) == "components:" { $1 = ""; components = $0 }
-            tolower($1) == "signed-by:" { signed = $2 }
-            END { if (!found) flush() }' "$list"
-    done
-}
-line=$(mirror_line | head -n 1)
-[ -n "$line" ] || fail "no apt source for $codename main found in /etc/apt: cannot fetch qt6-base's source"
 say "fetching Debian's qt6-base source from the mirror apt uses"
-printf '%s\n' "$line" >"$work/sources.list"
-mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/download"
-apt_private() {
-    apt-get -q -o Dir::Etc::sourcelist="$work/sources.list" -o Dir::Etc::sourceparts=- \
-        -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" \
-        -o APT::Sandbox::User="$(id -un)" -o Debug::NoLocking=1 "$@"
-}
-apt_private update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get update failed"; }
-(cd "$work/download" && apt_private source --download-only qt6-base) \
-    >>"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get source qt6-base failed"; }
-dsc=$(ls "$work"/download/qt6-base_"$version"*.dsc 2>/dev/null | head -n 1)
-[ -n "$dsc" ] || fail "the mirror has no qt6-base $version source"
-# Debian's patches are applied as the package build applies them.
-dpkg-source --no-check -x "$dsc" "$work/src" >"$work/dpkg-source.log" 2>&1 \
-    || { cat "$work/dpkg-source.log" >&2; fail "dpkg-source could not unpack $dsc"; }
-rm -rf "$work/download"
+src=$("$(dirname "$0")/qt-source.sh" "$work/source") || fail "could not fetch qt6-base's source"
+case "$src" in
+*/qt6-base-"$version"*) ;;
+*) fail "the installed Qt is not $version, the version this build is made for: $src" ;;
+esac
 
 # Each compile job takes up to about 0.9 GB; more jobs than memory allows would swap or be killed.
 jobs=${ZARNOV_JOBS:-}
@@ -125,7 +72,7 @@ say "configuring Qt $version for Windows"
 started=$(now)
 mkdir -p "$work/build"
 # shellcheck disable=SC2086
-(cd "$work/build" && "$work/src/configure" -prefix "$prefix" -qt-host-path /usr $flags -- \
+(cd "$work/build" && "$src/configure" -prefix "$prefix" -qt-host-path /usr $flags -- \
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain") >"$work/configure.log" 2>&1 \
     || { tail -n 60 "$work/configure.log" >&2; fail "Qt's configure failed"; }
 configured=$(now)
