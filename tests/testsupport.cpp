@@ -11,6 +11,9 @@
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -231,6 +234,18 @@ QColor grabbedColour(QWidget* widget, const QPoint& point)
     const QImage image = widget->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor((QPointF(point) * ratio).toPoint());
+}
+
+QRect sliderHandle(QSlider* pot)
+{
+    QStyleOptionSlider option;
+    option.initFrom(pot);
+    option.orientation = pot->orientation();
+    option.minimum = pot->minimum();
+    option.maximum = pot->maximum();
+    option.sliderPosition = pot->value();
+    option.sliderValue = pot->value();
+    return pot->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pot);
 }
 
 void failOnQtWarnings()

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+class QSlider;
 
 class QWidget;
 class TfZarnov;
@@ -160,3 +163,6 @@ QStringList sourceTranslationFiles();
 
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);
+
+// Where a pot's handle is drawn, in the slider's coordinates, as its style places it.
+QRect sliderHandle(QSlider* pot);

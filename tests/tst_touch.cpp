@@ -18,25 +18,7 @@
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
-
-namespace {
-
-QRect handleOf(QSlider* pot)
-{
-    QStyleOptionSlider option;
-    option.initFrom(pot);
-    option.orientation = pot->orientation();
-    option.minimum = pot->minimum();
-    option.maximum = pot->maximum();
-    option.sliderPosition = pot->value();
-    option.sliderValue = pot->value();
-    return pot->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pot);
-}
-
-} // namespace
 
 class TestTouch : public WindowTest {
     Q_OBJECT
@@ -107,7 +89,7 @@ void TestTouch::dragEachPot()
     main()->imSwitch->click();
     const int steps = main()->history().count();
     // From the handle to the middle of the groove, in small steps as a finger moves.
-    const QPoint from = handleOf(slider).center();
+    const QPoint from = sliderHandle(slider).center();
     QList<QPoint> path;
     for (int i = 0; i <= 10; ++i)
         path.append(from + QPoint(i * slider->width() / 20, 0));
@@ -126,7 +108,7 @@ void TestTouch::tapOnTheGroovePages()
 {
     // A tap beside the handle moves the pot by its page step, as a click does.
     QSlider* slider = pot(2);
-    const QRect handle = handleOf(slider);
+    const QRect handle = sliderHandle(slider);
     tap(slider, QPoint(slider->width() - handle.width(), slider->height() / 2));
     QCOMPARE(slider->value(), 100);
     tap(slider, QPoint(slider->width() - handle.width(), slider->height() / 2));

@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -64,20 +62,6 @@ QStringList circuitOf(const TfZarnov& w, bool withDisplay = true)
                 + (w.laLedColor->isVisible() ? w.laLedColor->text() : QStringLiteral("hidden"));
     }
     return lines;
-}
-
-QPoint handleCentre(QSlider* pot)
-{
-    QStyleOptionSlider option;
-    option.initFrom(pot);
-    option.orientation = pot->orientation();
-    option.minimum = pot->minimum();
-    option.maximum = pot->maximum();
-    option.sliderPosition = pot->value();
-    option.sliderValue = pot->value();
-    return pot->style()
-        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pot)
-        .center();
 }
 
 } // namespace
@@ -186,7 +170,7 @@ void TestUndo::dragAndKeyRunsAreOneStep()
     const int start = w().history().count();
     // A drag from the handle, many positions on the way: one step.
     QSlider* pot = w().tbPot1;
-    const QPoint from = handleCentre(pot);
+    const QPoint from = sliderHandle(pot).center();
     QTest::mousePress(pot, Qt::LeftButton, {}, from);
     for (int x = 1; x <= 10; ++x)
         QTest::mouseMove(pot, from + QPoint(x * pot->width() / 20, 0));
