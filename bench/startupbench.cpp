@@ -2,6 +2,7 @@
 #include "startupbench.h"
 
 #include "benchprocess.h"
+#include "pairfigures.h"
 
 #include <algorithm>
 #include <csignal>
@@ -19,31 +20,12 @@
 
 namespace {
 
-struct Figure {
-    std::vector<double> zarnov, bare;
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// One row: the medians of both sides in `unit` (the figures divided by `divisor`), and the
-// spread of the per-pair ratios.
+// One row of the table: the measure, the scale, the pairs' columns and the target.
 void printRow(const char* measure, int scale, const Figure& f, const char* unit, double divisor,
     const char* target)
 {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < f.zarnov.size(); ++i)
-        ratios.push_back(f.zarnov[i] / f.bare[i]);
-    char zarnov[32], bare[32];
-    std::snprintf(zarnov, sizeof zarnov, "%.1f %s", median(f.zarnov) / divisor, unit);
-    std::snprintf(bare, sizeof bare, "%.1f %s", median(f.bare) / divisor, unit);
-    std::printf("%-34s %2dx %14s %14s   %4.2f / %4.2f / %4.2f %9s\n", measure, scale, zarnov, bare,
-        *std::min_element(ratios.begin(), ratios.end()), median(ratios),
-        *std::max_element(ratios.begin(), ratios.end()), target);
+    std::printf(
+        "%-34s %2dx %s %9s\n", measure, scale, pairColumns(f, unit, divisor).c_str(), target);
 }
 
 // Instructions to the first frame, counted by callgrind. The counts do not depend on the load,

@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "barewindow.h"
 #include "circuit/rgbled.h"
+#include "pairfigures.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -161,29 +162,10 @@ Sample runOnce(const char* mode)
     return sample;
 }
 
-struct Figure {
-    std::vector<double> zarnov, bare;
-};
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// The medians of both sides and the spread of the per-pair ratios, as in the Linux table.
+// One row, as in the Linux table.
 void printRow(const char* measure, const Figure& f, const char* unit, double divisor)
 {
-    std::vector<double> ratios;
-    for (size_t i = 0; i < f.zarnov.size(); ++i)
-        ratios.push_back(f.zarnov[i] / f.bare[i]);
-    char zarnov[32], bare[32];
-    std::snprintf(zarnov, sizeof zarnov, "%.1f %s", median(f.zarnov) / divisor, unit);
-    std::snprintf(bare, sizeof bare, "%.1f %s", median(f.bare) / divisor, unit);
-    std::printf("%-34s %14s %14s   %4.2f / %4.2f / %4.2f\n", measure, zarnov, bare,
-        *std::min_element(ratios.begin(), ratios.end()), median(ratios),
-        *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("%-34s %s\n", measure, pairColumns(f, unit, divisor).c_str());
 }
 
 int runBenchmark(int pairs)
