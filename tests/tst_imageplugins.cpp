@@ -80,15 +80,16 @@ void TestImagePlugins::overflowArrowAsQtDrawsIt()
     QFETCH(qreal, ratio);
     QFETCH(int, mode);
     QFETCH(bool, rightToLeft);
-    const QString name = rightToLeft
-        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
-        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    // Qt's own icon of each file this Qt ships of the arrow's, at least the three every Qt 6 has.
     QIcon expected;
-    for (const int side : { 8, 16, 32 }) {
-        const QPixmap drawn = readPngFile(name.arg(side));
-        QVERIFY(!drawn.isNull());
-        expected.addPixmap(drawn);
+    const QStringList files
+        = ApplicationStyle::overflowArrowFiles(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    for (const QString& file : files) {
+        const QPixmap drawn = readPngFile(file);
+        if (!drawn.isNull())
+            expected.addPixmap(drawn);
     }
+    QVERIFY(expected.availableSizes().size() >= 3);
     QStyleOption option;
     option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     const ApplicationStyle style;

@@ -7,6 +7,18 @@
 #include <QFile>
 #include <QStyleOption>
 
+QStringList ApplicationStyle::overflowArrowFiles(Qt::LayoutDirection direction)
+{
+    const QString name = direction == Qt::RightToLeft
+        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
+        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    // Every size a Qt version may ship; the icon takes those that are there.
+    QStringList files;
+    for (const int size : { 8, 16, 32, 64, 128 })
+        files.append(name.arg(size));
+    return files;
+}
+
 QIcon ApplicationStyle::standardIcon(
     StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
@@ -14,13 +26,7 @@ QIcon ApplicationStyle::standardIcon(
         return QProxyStyle::standardIcon(which, option, widget);
     const bool rightToLeft
         = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-    const QString name = rightToLeft
-        ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-%1.png")
-        : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
-    // The same files, in every size the style ships.
-    QStringList files;
-    for (const int size : { 8, 16, 32, 64, 128 })
-        files.append(name.arg(size));
+    const QStringList files = overflowArrowFiles(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // A Qt that keeps these files elsewhere gets its own style's icon.
     if (!QFile::exists(files.first()))
         return QProxyStyle::standardIcon(which, option, widget);

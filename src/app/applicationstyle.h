@@ -18,6 +18,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 
+    // The files of the menu bar's overflow arrow, in every size a Qt version may ship.
+    static QStringList overflowArrowFiles(Qt::LayoutDirection direction);
+
     // Makes it the application's style, once per process; before the first window, which builds
     // its menu bar with the style of the moment.
     static void install();
