@@ -20,6 +20,42 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
 endif()
 set(ZARNOV_DEBIAN_REVISION "${CMAKE_MATCH_2}")
 
+# One package for each Debian release, each depending on that release's Qt: the release is part
+# of the version (1.0-1+deb12, 1.0-1+deb13, so that a newer release's sorts above an older's), and
+# the package's changelog begins with an entry that says which release it was built for.
+set(ZARNOV_PACKAGE_CHANGELOG "${ZARNOV_DEBIAN_CHANGELOG}")
+if(EXISTS /etc/os-release)
+    file(STRINGS /etc/os-release _release REGEX "^(ID|VERSION_ID|VERSION_CODENAME|PRETTY_NAME)=")
+    foreach(_line IN LISTS _release)
+        string(REGEX MATCH "^([A-Z_]+)=\"?([^\"]*)\"?$" _ "${_line}")
+        set(_release_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endforeach()
+    if(_release_ID STREQUAL "debian" AND _release_VERSION_ID MATCHES "^[0-9]+$")
+        set(_release_revision "${ZARNOV_DEBIAN_REVISION}+deb${_release_VERSION_ID}")
+        # Dated a second after the entry it builds, so that two builds of one source give the
+        # same package.
+        file(STRINGS "${ZARNOV_DEBIAN_CHANGELOG}" _signature REGEX "^ -- " LIMIT_COUNT 1)
+        string(REGEX MATCH "^( -- [^>]*>  )(.*)$" _ "${_signature}")
+        set(_maintainer "${CMAKE_MATCH_1}")
+        execute_process(COMMAND date -u -R -d "${CMAKE_MATCH_2} + 1 second"
+            OUTPUT_VARIABLE _date OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _status)
+        if(NOT _status EQUAL 0)
+            message(FATAL_ERROR "${ZARNOV_DEBIAN_CHANGELOG}: no date in \"${_signature}\"")
+        endif()
+        set(_signature "${_maintainer}${_date}")
+        file(READ "${ZARNOV_DEBIAN_CHANGELOG}" _changelog)
+        set(ZARNOV_PACKAGE_CHANGELOG "${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian")
+        file(WRITE "${ZARNOV_PACKAGE_CHANGELOG}.new"
+            "zarnov (${PROJECT_VERSION}-${_release_revision}) ${_release_VERSION_CODENAME}; "
+            "urgency=medium\n\n  * Built for ${_release_PRETTY_NAME}, with its Qt.\n\n"
+            "${_signature}\n\n${_changelog}")
+        file(COPY_FILE "${ZARNOV_PACKAGE_CHANGELOG}.new" "${ZARNOV_PACKAGE_CHANGELOG}"
+            ONLY_IF_DIFFERENT)
+        file(REMOVE "${ZARNOV_PACKAGE_CHANGELOG}.new")
+        set(ZARNOV_DEBIAN_REVISION "${_release_revision}")
+    endif()
+endif()
+
 # Debian wants the manual page and the changelog compressed to the full, and without a time
 # stamp so that two builds of one source give the same package.
 find_program(ZARNOV_GZIP gzip REQUIRED)
@@ -52,7 +88,7 @@ install(CODE "
         FILES \"\${_scratch}/${ZARNOV_APP_ID}.desktop\")
 
     configure_file(\"${PROJECT_SOURCE_DIR}/man/zarnov.1.in\" \"\${_scratch}/zarnov.1\" @ONLY)
-    configure_file(\"${ZARNOV_DEBIAN_CHANGELOG}\" \"\${_scratch}/changelog.Debian\" COPYONLY)
+    configure_file(\"${ZARNOV_PACKAGE_CHANGELOG}\" \"\${_scratch}/changelog.Debian\" COPYONLY)
     foreach(_page zarnov.1 changelog.Debian)
         execute_process(COMMAND \"${ZARNOV_GZIP}\" -9 -n -f \"\${_scratch}/\${_page}\"
             RESULT_VARIABLE _status)
@@ -73,8 +109,14 @@ foreach(size IN LISTS ZARNOV_ICON_SIZES)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${ZARNOV_APP_ID}.png)
 endforeach()
-# Tags of Debian's package check that do not apply to a package made outside Debian.
-install(FILES "${ZARNOV_PACKAGING_DIR}/lintian-overrides"
+# Tags of Debian's package check that do not apply to a package made outside Debian. The second
+# is a tag of Debian 13's check, which Debian 12's does not know and refuses to see overridden.
+file(READ "${ZARNOV_PACKAGING_DIR}/lintian-overrides" _overrides)
+if(NOT (_release_ID STREQUAL "debian" AND _release_VERSION_ID VERSION_GREATER_EQUAL 13))
+    string(REGEX REPLACE "\n# Zarnov has no homepage.*$" "\n" _overrides "${_overrides}")
+endif()
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides" "${_overrides}")
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/lintian-overrides"
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zarnov)
 # Debian wants the licence as the package's copyright file.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DOCDIR}

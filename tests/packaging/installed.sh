@@ -140,10 +140,11 @@ print(";".join(entry.get_keywords()))' "$desktop"
     ;;
 metainfo)
     need appstreamcli appstream
-    appstreamcli validate --no-net "$metainfo"
+    . "$(dirname "$0")/appstream.sh"
+    appstream_check validate "$metainfo"
     # The tree check also finds the desktop file that the metadata names as its launchable.
     case "$prefix" in
-    */usr) appstreamcli validate-tree --no-net "${prefix%/usr}" ;;
+    */usr) appstream_check validate-tree "${prefix%/usr}" ;;
     *) fail "validate-tree needs a prefix ending in /usr, not $prefix" ;;
     esac
     ;;

@@ -65,10 +65,19 @@ printf '%s\n' "$lintian_out"
 if [ "$status" -ne 0 ] || printf '%s\n' "$lintian_out" | grep -Eq '^[EW]: '; then
     fail "lintian reported errors or warnings for $deb, or failed (exit status $status); lintian -i explains each tag"
 fi
-# The package overrides one tag, which concerns uploads to Debian only; another override would
-# hide a real finding.
+# The package overrides two tags at most: one concerns uploads to Debian only, the other (Debian
+# 13's) is lintian's summary of the AppStream checker, whose findings are checked here instead. Another override
+# would hide a real finding.
 overrides=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ".$share/lintian/overrides/zarnov" \
     | grep -v -e '^#' -e '^ *$')
-[ "$overrides" = "zarnov: initial-upload-closes-no-bugs" ] \
-    || fail "lintian overrides in $deb beyond the one for uploads to Debian: $overrides"
-echo "lintian: no error, no warning"
+case "$overrides" in
+"zarnov: initial-upload-closes-no-bugs" | "zarnov: initial-upload-closes-no-bugs
+zarnov: appstream-metadata-validation-failed") ;;
+*) fail "lintian overrides in $deb beyond the two known: $overrides" ;;
+esac
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+. "$(dirname "$0")/appstream.sh"
+appstream_check validate-tree "$tree" || fail "the AppStream metadata in $deb does not pass"
+echo "lintian: no error, no warning; AppStream: no error, no warning"
