@@ -40,47 +40,14 @@ apt_dir="$folder/apt"
 rm -rf "$apt_dir" "$tree"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/download"
 
-# One deb-src line for each suite of each Debian mirror the machine's apt reads, from both the
-# one-line (.list) and the deb822 (.sources) formats. apt downloads as the user running this,
-# since the folders are that user's.
+# One deb-src line for each source the machine's apt reads. apt downloads as the user running
+# this, since the folders are that user's.
 list="$apt_dir/sources.list"
-{
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        sed -n 's/^[[:space:]]*deb\([[:space:]]\)/deb-src\1/p' "$file"
-    done
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        awk '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && enabled != "no" && uris != "" && suites != "") {
-                    option = signed != "" ? "[signed-by=" signed "] " : ""
-                    n = split(uris, u, " ")
-                    m = split(suites, s, " ")
-                    for (i = 1; i <= n; i++)
-                        for (j = 1; j <= m; j++)
-                            print "deb-src " option u[i] " " s[j] " " components
-                }
-                types = uris = suites = components = signed = enabled = ""
-            }
-            /^[[:space:]]*#/ { next }
-            /^[[:space:]]*$/ { flush(); next }
-            {
-                key = tolower($1)
-                sub(/:$/, "", key)
-                value = $0
-                sub(/^[^:]*:[[:space:]]*/, "", value)
-                if (key == "types") types = value
-                else if (key == "uris") uris = value
-                else if (key == "suites") suites = value
-                else if (key == "components") components = value
-                else if (key == "signed-by") signed = value
-                else if (key == "enabled") enabled = tolower(value)
-            }
-            END { flush() }
-        ' "$file"
-    done
-} >"$list"
+"$(dirname "$0")/apt-mirrors.sh" | while read -r uri suite components signed; do
+    option=""
+    [ "$signed" = "-" ] || option="[signed-by=$signed] "
+    echo "deb-src $option$uri $suite $(echo "$components" | tr ',' ' ')"
+done >"$list"
 if [ ! -s "$list" ]; then
     echo "qt-source: the machine's apt names no Debian mirror to fetch the source from" >&2
     exit 1
