@@ -26,7 +26,8 @@ function(copy_stripped file destination)
     file(RELATIVE_PATH path "${FOLDER}" "${destination}/${name}")
     set(manifest ${manifest} "${path}" PARENT_SCOPE)
 endfunction()
-set(plugins platforms/qwindows.dll imageformats/qjpeg.dll styles/qwindowsvistastyle.dll)
+# The style plugin gives the program the look of Windows 10 and 11.
+set(plugins platforms/qwindows.dll imageformats/qjpeg.dll styles/qmodernwindowsstyle.dll)
 
 set(pending "${PROGRAM}")
 foreach(plugin IN LISTS plugins)

@@ -48,13 +48,13 @@ string(REPLACE ";" "\\;" ZARNOV_WINE_PATH "${ZARNOV_WINE_PATH}")
 find_program(ZARNOV_OBJDUMP NAMES ${ZARNOV_MINGW_TRIPLET}-objdump REQUIRED)
 find_program(ZARNOV_STRIP NAMES ${ZARNOV_MINGW_TRIPLET}-strip REQUIRED)
 
-# Qt's own texts (the buttons of a box) come from the host's catalogues, as on Linux.
-get_target_property(lrelease Qt6::lrelease IMPORTED_LOCATION)
-get_filename_component(host_qt_bin "${lrelease}" DIRECTORY)
-find_program(ZARNOV_HOST_QTPATHS NAMES qtpaths6 qtpaths HINTS "${host_qt_bin}" NO_CMAKE_FIND_ROOT_PATH
-    REQUIRED)
-execute_process(COMMAND "${ZARNOV_HOST_QTPATHS}" -query QT_INSTALL_TRANSLATIONS
-    OUTPUT_VARIABLE ZARNOV_HOST_QT_TRANSLATIONS OUTPUT_STRIP_TRAILING_WHITESPACE)
+# Qt's own texts (the buttons of a box) come from the host's catalogues, of the same Qt version,
+# as on Linux.
+set(ZARNOV_HOST_QT_TRANSLATIONS "${QT_HOST_PATH}/${QT6_HOST_INFO_TRANSLATIONSDIR}")
+if(NOT EXISTS "${ZARNOV_HOST_QT_TRANSLATIONS}/qtbase_de.qm")
+    message(FATAL_ERROR "Qt's own translations are missing from ${ZARNOV_HOST_QT_TRANSLATIONS}: "
+        "install qt6-translations-l10n")
+endif()
 
 # The program's languages are the translation files' names: zarnov_de.ts is German.
 set(ZARNOV_WINDOWS_LANGUAGES "")

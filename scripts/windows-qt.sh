@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Builds Qt's qtbase for 64-bit Windows once, from Debian's own qt6-base source, with MinGW-w64,
 # into the user's cache folder, and prints the folder it is installed in. A second run finds it
-# there and only prints it. The cache is keyed by the Qt version, the configure flags and the
-# toolchain file; only the install is kept, the source and the build tree are removed.
+# there and only prints it. The cache is keyed by the Qt version (Debian's, with its revision),
+# the configure flags and the toolchain file; only the install is kept, the source and the build
+# tree are removed. The Qt is the installed qt6-base-dev's own version, whose moc, rcc, uic and
+# lrelease serve the cross builds.
 # Usage: windows-qt.sh TOOLCHAIN-FILE
 # ZARNOV_JOBS sets the number of compile jobs (default: the cores, as far as memory allows).
 set -eu
 
 toolchain=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-version=6.4.2
+debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+version=${debian_version#*:}
+version=${version%%[+-]*}
 
 # Only what Zarnov and its tests use: Core, Gui, Widgets, Test and the Windows platform plugin.
 # Debian's +dfsg source lacks the tablet headers the platform plugin would take (wintab), SQLite
@@ -19,6 +23,8 @@ flags="-release -nomake examples -nomake tests -no-opengl -qt-zlib -qt-libpng -q
 flags="$flags -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion -no-dbus -no-openssl"
 flags="$flags -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport"
 flags="$flags -no-feature-concurrent -no-feature-zstd -no-feature-tabletevent"
+# Built a few dozen sources to a compiler run: a third of the job time, for the same libraries.
+flags="$flags -unity-build"
 
 say() { echo "windows-qt: $*" >&2; }
 fail() {
@@ -26,7 +32,13 @@ fail() {
     exit 1
 }
 
-key=$(printf '%s\n%s\n' "$flags" "$(cat "$toolchain")" | sha256sum | cut -c1-12)
+case "$version" in
+6.[89].* | 6.[1-9][0-9].*) ;;
+*) fail "qt6-base-dev ${debian_version:-is not installed}: Qt for Windows is built from Qt 6.8 \
+or later, Debian 13's; make windows runs this in Debian 13 on another release" ;;
+esac
+key=$(printf '%s\n%s\n%s\n' "$debian_version" "$flags" "$(cat "$toolchain")" | sha256sum \
+    | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/zarnov"
 prefix="$cache/qt-$version-windows-x86_64-$key"
 if [ -f "$prefix/zarnov-qt-complete" ]; then
@@ -57,7 +69,7 @@ case "$src" in
 *) fail "the installed Qt is not $version, the version this build is made for: $src" ;;
 esac
 
-# Each compile job takes up to about 0.9 GB; more jobs than memory allows would swap or be killed.
+# Each compile job takes up to about GB; more jobs than memory allows would swap or be killed.
 jobs=${ZARNOV_JOBS:-}
 if [ -z "$jobs" ]; then
     jobs=$(nproc)

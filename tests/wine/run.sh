@@ -20,7 +20,7 @@ if [ -s "$state/display" ]; then
     DISPLAY=":$(cat "$state/display")"
     export DISPLAY
 fi
-if [ ! -f "$WINEPREFIX/zarnov-prefix-ready" ]; then
+if [ ! -s "$WINEPREFIX/zarnov-prefix-ready" ]; then
     echo "run.sh: the Wine prefix is not prepared (the windows_suite_start test does that)" >&2
     exit 1
 fi
@@ -34,9 +34,14 @@ done
 if [ -z "${ZARNOV_WINE_DPI:-}" ]; then
     exec wine "$qtenv" "$@"
 fi
+# Wine takes the DPI when its server starts: the suite's server starts again around the run (the
+# tests that set it run alone).
 logpixels() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
-        </dev/null >/dev/null 2>&1
+        </dev/null >/dev/null 2>&1 || return 1
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p </dev/null >/dev/null 2>&1
 }
 logpixels "$ZARNOV_WINE_DPI" || { echo "run.sh: cannot set LogPixels in the prefix" >&2; exit 1; }
 status=0

@@ -37,12 +37,14 @@ done
 mkdir -p "$state"
 printf '%s\n' "${3:?the WINEPATH}" >"$state/winepath"
 
-if [ ! -f "$prefix/zarnov-prefix-ready" ]; then
+# The prefix is made again when the way it is made changes.
+recipe=5
+if [ "$(cat "$prefix/zarnov-prefix-ready" 2>/dev/null)" != "$recipe" ]; then
     rm -rf "$prefix"
     started=$(date +%s)
     wine wineboot -i >"$state/wineboot.log" 2>&1 || { cat "$state/wineboot.log" >&2; fail "wineboot failed"; }
-    # A fresh prefix lists no Tahoma, the face behind Windows' "MS Shell Dlg"; a Windows PC has it.
-    cp /usr/share/wine/fonts/tahoma*.ttf "$prefix/drive_c/windows/Fonts/"
+    # Wine lists its own Tahoma, the face behind Windows' "MS Shell Dlg", as Windows lists its
+    # fonts; a copy in the prefix's font folder would hide it from DirectWrite, Qt's font engine.
     # Temporary folders on the drive that also holds the build and the sources (Z: is /), so that
     # the tests' absolute paths reach both from a temporary current folder.
     mkdir -p "$state/temp"
@@ -53,7 +55,7 @@ if [ ! -f "$prefix/zarnov-prefix-ready" ]; then
             || fail "cannot set ${setting%%=*} in the prefix"
     done
     wineserver -w
-    touch "$prefix/zarnov-prefix-ready"
+    echo "$recipe" >"$prefix/zarnov-prefix-ready"
     echo "prepared a Wine prefix in $(($(date +%s) - started)) s"
 fi
 # The offscreen platform draws with the fonts of one folder: those the program depends on.

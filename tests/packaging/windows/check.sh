@@ -72,8 +72,6 @@ export DISPLAY
 
 started=$(date +%s)
 wine wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; fail "wineboot failed"; }
-# Tahoma, the face behind Windows' dialog font, which a fresh prefix lacks and a Windows PC has.
-cp /usr/share/wine/fonts/tahoma*.ttf "$drive_c/windows/Fonts/"
 # No window manager runs on the X server: unmanaged windows spare Wine's two seconds of waiting
 # for one whenever the program closes.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >>"$work/wineboot.log" 2>&1
