@@ -3,24 +3,32 @@
 # laid out as one folder of static files with the run-time files beside it, which any web server
 # can host as it is.
 
+# Qt's CMake makes each program of the page after reading emscripten's version through an SDK
+# folder; the Qt for WebAssembly holds a stand-in for one (scripts/web-qt.sh).
+set(ENV{EMSDK} "${QT6_INSTALL_PREFIX}/emsdk")
+if(NOT EXISTS "$ENV{EMSDK}/.emscripten")
+    message(FATAL_ERROR "${QT6_INSTALL_PREFIX} has no stand-in emscripten SDK folder: build Qt for "
+        "WebAssembly with scripts/web-qt.sh")
+endif()
+
 # A failed file is reported by catching what the reading threw. Emscripten catches nothing unless
-# the code is built for it, and Qt, which throws nothing, tells the linker to leave catching out.
+# the code is compiled and linked for it.
 foreach(target zarnov_app zarnov_help zarnov_circuit zarnovlib)
     target_compile_options(${target} PUBLIC -fexceptions)
+    target_link_options(${target} PUBLIC -fexceptions)
 endforeach()
-get_target_property(platform_link_options Qt6::Platform INTERFACE_LINK_OPTIONS)
-list(TRANSFORM platform_link_options REPLACE "DISABLE_EXCEPTION_CATCHING=1$"
-    "DISABLE_EXCEPTION_CATCHING=0")
-set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${platform_link_options}")
 
-# A program of the page. The exported parts of emscripten's runtime are what the page uses to
-# hand it the run-time files, the browser's languages and the screen before it starts; Qt's own
-# code needs the two UTF-16 helpers. The first memory is what the window needs at start.
-# Optimised at link time as -O2 does it: here as small as -O3 and a third quicker to link.
+# A program of the page, made by qt_add_executable. The factory that starts it is the one the
+# page calls; the parts of emscripten's runtime it exports beside Qt's own are what the page uses
+# to hand it the run-time files, the browser's languages and the screen before it starts. The
+# first memory is what the window needs at start. Optimised at link time as -O2 does it: here as
+# small as -O3 and a third quicker to link.
 function(zarnov_web_program target)
-    target_link_options(${target} PRIVATE -O2
-        "SHELL:-s EXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency,UTF16ToString,stringToUTF16"
-        "SHELL:-s INITIAL_MEMORY=50MB")
+    set_target_properties(${target} PROPERTIES
+        QT_WASM_EXPORT_NAME createQtAppInstance
+        QT_WASM_EXTRA_EXPORTED_METHODS "ENV,addRunDependency,removeRunDependency"
+        QT_WASM_INITIAL_MEMORY 50MB)
+    target_link_options(${target} PRIVATE -O2)
 endfunction()
 zarnov_web_program(zarnov)
 
@@ -112,20 +120,22 @@ zarnov_add_page(page zarnov "${ZARNOV_PAGE_DIR}" ALL)
 
 # The page's benchmark: a bare window built and served the same way, the yardstick of the first
 # frame, and the commands' timer of the desktop's benchmark, run in a page of its own.
-add_executable(zarnovbare EXCLUDE_FROM_ALL bench/barewindow.cpp bench/barewindow.h
-    bench/webbare.cpp)
+qt_add_executable(zarnovbare bench/barewindow.cpp bench/barewindow.h bench/webbare.cpp)
+set_target_properties(zarnovbare PROPERTIES EXCLUDE_FROM_ALL ON)
 target_include_directories(zarnovbare PRIVATE bench)
 target_link_libraries(zarnovbare PRIVATE zarnov_app)
 zarnov_web_program(zarnovbare)
 zarnov_add_page(bench-bare-page zarnovbare "${CMAKE_BINARY_DIR}/bench/bare")
-add_executable(zarnovcommands EXCLUDE_FROM_ALL bench/commandchild.cpp bench/benchprocess.h
-    bench/eventwait.h bench/eventwait_wasm.cpp)
+qt_add_executable(zarnovcommands bench/commandchild.cpp bench/benchprocess.h bench/eventwait.h
+    bench/eventwait_wasm.cpp)
+set_target_properties(zarnovcommands PROPERTIES EXCLUDE_FROM_ALL ON)
 target_include_directories(zarnovcommands PRIVATE bench)
 target_link_libraries(zarnovcommands PRIVATE zarnovlib Qt6::Test)
 zarnov_web_program(zarnovcommands)
-# Its waits for the browser unwind the stack into the browser and back; the instrumentation
-# that takes slows the program down a little, so its times are at most the page's.
-target_link_options(zarnovcommands PRIVATE "SHELL:-s ASYNCIFY")
+# Its waits for the browser unwind the stack into the browser and back, saving the whole stack of
+# calls to it; the instrumentation that takes slows the program down a little, so its times are
+# at most the page's.
+target_link_options(zarnovcommands PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536")
 zarnov_add_page(bench-commands-page zarnovcommands "${CMAKE_BINARY_DIR}/bench/commands")
 add_custom_target(bench-pages DEPENDS page bench-bare-page bench-commands-page)
 

@@ -18,17 +18,31 @@ scratch=$(cd "$1" && pwd)
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 em_version=$(dpkg-query -W -f='${Version}' emscripten)
+# Qt 6.8 is the first with accessibility in the browser, and Debian 13's emscripten the first
+# that Qt 6.8 takes; another release runs this in Debian 13 (make web does).
+case "${qt_version#*:}" in
+6.[89].* | 6.[1-9][0-9].*) ;;
+*)
+    echo "web-qt: qt6-base-dev $qt_version: Qt for WebAssembly is built from Qt 6.8 or later," \
+        "Debian 13's; make web runs this in Debian 13 on another release" >&2
+    exit 1
+    ;;
+esac
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-# Debian's own toolchain file, so that the installed Qt needs no emscripten SDK folder later.
+# Debian's own toolchain file.
 em_root=/usr/share/emscripten
 toolchain="$em_root/cmake/Modules/Platform/Emscripten.cmake"
 
 # No threads, so the page needs no cross-origin isolation headers of its server. Modules the
 # program does not use are left out; the test library stays, for the window suites in the page.
+# A unity build compiles a few dozen sources to a compiler run: the same libraries in half the
+# job time.
 options="-platform wasm-emscripten -static -release -no-feature-thread -nomake examples
     -nomake tests -no-feature-sql -no-feature-concurrent -no-feature-printsupport
-    -no-feature-xml -no-feature-network -no-feature-dbus -no-feature-gif -no-feature-ico"
-key=$(printf '%s\n' "$qt_version" "$em_version" $options | sha1sum | cut -c1-12)
+    -no-feature-xml -no-feature-network -no-feature-dbus -no-feature-gif -no-feature-ico
+    -unity-build"
+# The install holds the stand-in SDK folder below, which programs built against it need too.
+key=$(printf '%s\n' "$qt_version" "$em_version" $options emsdk-in-prefix | sha1sum | cut -c1-12)
 upstream=${qt_version#*:}
 upstream=${upstream%%+*}
 upstream=${upstream%-*}
@@ -50,20 +64,20 @@ fi
 
 source_tree=$("$here/qt-source.sh" "$scratch/source")
 
-# Qt's configure reads emscripten's version through an SDK folder: a stand-in holding links to
-# Debian's emscripten in the place an SDK has it.
-emsdk="$scratch/emsdk"
-rm -rf "$emsdk"
+build="$scratch/qt-build"
+rm -rf "$build" "$prefix"
+mkdir -p "$build"
+
+# Qt's configure, and Qt's CMake for every program built against it, read emscripten's version
+# through an SDK folder: a stand-in in the install, holding links to Debian's emscripten in the
+# place an SDK has it (cmake/web.cmake points EMSDK at it).
+emsdk="$prefix/emsdk"
 mkdir -p "$emsdk/upstream/emscripten"
 echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$emsdk/.emscripten"
 for tool in emcc em++ emar emranlib emcmake emmake em-config; do
     ln -s "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
 done
 ln -s "$em_root/cmake" "$emsdk/upstream/emscripten/cmake"
-
-build="$scratch/qt-build"
-rm -rf "$build" "$prefix"
-mkdir -p "$build"
 times="$scratch/qt-times"
 cd "$build"
 echo "web-qt: configuring qtbase $qt_version for WebAssembly (emscripten $em_version)" >&2
@@ -95,6 +109,6 @@ cmake --install . >"$scratch/qt-install.log" 2>&1
 } >"$prefix/build-times.txt"
 sed 's/^/web-qt: /' "$prefix/build-times.txt" >&2
 cd "$scratch"
-rm -rf "$build" "$scratch/source" "$emsdk"
+rm -rf "$build" "$scratch/source"
 touch "$prefix/.complete"
 echo "$prefix"

@@ -272,6 +272,10 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     window().mHelpHelp->trigger();
     QVERIFY(fHelp->Memo1);
     const QString help = fHelp->Memo1->toPlainText();
+    // Closed again, so that the keys below go to the circuit window, where a window system hands
+    // the shown help window the focus.
+    window().mHelpHelp->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
     QVERIFY(help.size() > 1000);
     const QString text = withoutDirectionMarks(unwrapped(help));
     QStringList faults;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A page gets no termination signals: the browser ends it with its tab. Nor can the page leave
 // Qt's event loop, which is the browser's own and never returns: where Qt would leave it ("Exit",
-// or the circuit window closed), the program ends right there, and the page says so.
+// or the circuit window closed), the program ends right there, and the page says so. The runtime
+// is kept alive for the loop's sake, so it is told to end all the same; only then does the page
+// hear of the end.
 #include "signalquit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <cstdlib>
+#include <emscripten.h>
 
 namespace {
 
@@ -16,7 +18,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
-            std::_Exit(0);
+            emscripten_force_exit(0);
         return false;
     }
 };

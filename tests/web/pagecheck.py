@@ -26,6 +26,18 @@ SCALE = 96 / 120
 RED = (255, 0, 0)
 
 
+# Qt draws each window into a canvas of its own, inside its screen's element in a shadow tree.
+QT_SCREEN = "document.getElementById('qt-shadow-container').shadowRoot"
+# [the screen's size, the circuit window's canvas pixels, that canvas's size on the page]
+SCREEN_AND_CANVAS = ("(() => { const root = %s; const s = root.querySelector('.qt-screen')"
+                     ".getBoundingClientRect(); const c = root.querySelector('.qt-window canvas');"
+                     " const r = c.getBoundingClientRect(); return [[s.width, s.height],"
+                     " [c.width, c.height], [r.width, r.height]]; })()" % QT_SCREEN)
+# Whether a window of the program lies at a point of the page.
+WINDOW_AT = ("(x, y) => { const e = %s.elementFromPoint(x, y); "
+             "return !!(e && e.closest('.qt-window')); }" % QT_SCREEN)
+
+
 def dark(pixel):
     return max(pixel) < 64
 
@@ -204,10 +216,10 @@ class PageCheck:
     def follows_the_browsers_size_and_ratio(self, browser, server):
         for ratio in (1.0, 1.5, 2.0):
             page = self.open(browser, server, ratio=ratio, width=1100, height=760)
-            canvas = page.evaluate("(() => { const c = document.querySelector('canvas'); "
-                                   "return [c.width, c.height, innerWidth, innerHeight]; })()")
-            expect(canvas == [round(1100 * ratio), round(760 * ratio), 1100, 760],
-                   "at %g the canvas is %s" % (ratio, canvas))
+            sizes = page.evaluate(SCREEN_AND_CANVAS)
+            expect(sizes[0] == [1100, 760], "at %g Qt's screen is %s" % (ratio, sizes[0]))
+            expect(sizes[1] == [round(sizes[2][0] * ratio), round(sizes[2][1] * ratio)],
+                   "at %g the window's canvas has %s pixels for %s" % (ratio, sizes[1], sizes[2]))
             # Crisp: across the +5 V rail only paper and ink, no grey in between, at every ratio.
             shot = page.screenshot()
             board = Board(shot, ratio)
@@ -221,10 +233,8 @@ class PageCheck:
             page.call("Emulation.setDeviceMetricsOverride",
                       {"width": 900, "height": 640, "deviceScaleFactor": ratio, "mobile": False})
             self.settle(page)
-            canvas = page.evaluate("(() => { const c = document.querySelector('canvas'); "
-                                   "return [c.width, c.height]; })()")
-            expect(canvas == [round(900 * ratio), round(640 * ratio)],
-                   "resized at %g the canvas is %s" % (ratio, canvas))
+            sizes = page.evaluate(SCREEN_AND_CANVAS)
+            expect(sizes[0] == [900, 640], "resized at %g Qt's screen is %s" % (ratio, sizes[0]))
             page.close()
 
     def folder_without(self, name):
@@ -341,13 +351,13 @@ class PageCheck:
         page = self.open(browser, server)
         # Right of the circuit window the page shows Qt's empty screen, until the window fills
         # the page; the browser's full screen follows the program's, either way.
-        corner = (1270, 790)
-        expect(dark(page.screenshot().pixel(*corner)), "the circuit window fills the page at start")
+        corner = "(%s)(1270, 790)" % WINDOW_AT
+        expect(not page.evaluate(corner), "the circuit window fills the page at start")
         state = "[document.fullscreenElement !== null, window.zarnov.state]"
         for leave in ("F11", "Escape", "the browser"):
             page.key("F11")
             self.settle(page, 0.5)
-            expect(not dark(page.screenshot().pixel(*corner)), "F11 leaves the page's corner empty")
+            expect(page.evaluate(corner), "F11 leaves the page's corner empty")
             expect(page.evaluate(state) == [True, "running"], "after F11 the browser is not full "
                    "screen: %s" % page.evaluate(state))
             if leave == "the browser":
@@ -355,7 +365,7 @@ class PageCheck:
             else:
                 page.key(leave)
             self.settle(page, 0.5)
-            expect(dark(page.screenshot().pixel(*corner)),
+            expect(not page.evaluate(corner),
                    "the window still fills the page after leaving by %s" % leave)
             expect(page.evaluate(state) == [False, "running"],
                    "after leaving by %s: %s" % (leave, page.evaluate(state)))
