@@ -188,12 +188,21 @@ deb-src $security trixie-security main"
     echo "Debian 13 for Zarnov, made $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(($(date +%s) - started)) s" \
         | as_root tee "$work/zarnov-debian13-complete" >/dev/null
 
-    # Only a whole system takes the cache's place; older recipes' systems go.
+    # Only a whole system takes the cache's place. Other recipes' systems go once stale: another
+    # checkout may still use a fresh one.
     for old in "$cache/zarnov"/debian13-*; do
+        [ -d "$old" ] && [ "$old" != "$work" ] || continue
         case "$old" in
-        "$work" | *.log | *.lock) ;;
-        *) [ -d "$old" ] && as_root rm -rf "$old" ;;
+        *-making.*)
+            # Another one being made, unless left by a run that died a day ago.
+            [ -n "$(find "$old" -maxdepth 0 -mtime +1)" ] && as_root rm -rf "$old"
+            continue
+            ;;
         esac
+        if [ ! -f "$old/zarnov-debian13-complete" ] \
+            || [ -n "$(find "$old/zarnov-debian13-complete" -mtime +"$max_age_days")" ]; then
+            as_root rm -rf "$old"
+        fi
     done
     as_root mv "$work" "$root"
     trap - EXIT
