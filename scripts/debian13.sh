@@ -44,8 +44,10 @@ verb=$1
 shift
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}"
-# The system's recipe: this script and the package lists. A change of either makes a new one.
-key=$(cat "$0" "$here/install-deps.sh" | sha256sum | cut -c1-12)
+# The system's recipe: the way make_root makes it (its number goes up with each change there)
+# and the package lists. A change of either makes a new one.
+recipe=1
+key=$( (echo "$recipe" && cat "$here/install-deps.sh") | sha256sum | cut -c1-12)
 root="$cache/zarnov/debian13-$key"
 # Debian's security and point-release updates reach a system kept longer than this when it is
 # made again.
