@@ -62,8 +62,8 @@ as_root() {
     elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
         sudo "$@"
     else
-        fail "$step needs root: run this as root or with sudo, or run the Debian 12 part alone \
-(make test-here), or use a Debian 13 machine"
+        fail "$step needs root: run this as root or with sudo, or run this machine's part alone \
+(make linux-test), or use a Debian 13 machine"
     fi
 }
 
@@ -134,7 +134,7 @@ make_root() {
 (set ZARNOV_DEBIAN13_MIRROR to one)"
     keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     [ -f "$keyring" ] || fail "Debian's archive keys are missing: install debian-archive-keyring"
-    command -v debootstrap >/dev/null 2>&1 || command -v /usr/sbin/debootstrap >/dev/null 2>&1 \
+    debootstrap=$(command -v debootstrap || command -v /usr/sbin/debootstrap) \
         || fail "debootstrap is missing: install it (apt-get install debootstrap)"
 
     # A mirror that does not answer would keep debootstrap waiting for many minutes.
@@ -153,8 +153,9 @@ and the mirror, or set ZARNOV_DEBIAN13_MIRROR to one that serves trixie"
     say "$step from $mirror (about 6 GB, a few minutes)"
     started=$(date +%s)
     as_root rm -rf "$work"
-    if ! as_root /usr/sbin/debootstrap --variant=minbase --keyring="$keyring" trixie "$work" \
-        "$mirror" >"$cache/zarnov/debian13-debootstrap.log" 2>&1; then
+    # A mirror that stops answering half way is given up after half an hour.
+    if ! as_root timeout 1800 "$debootstrap" --variant=minbase --keyring="$keyring" trixie \
+        "$work" "$mirror" >"$cache/zarnov/debian13-debootstrap.log" 2>&1; then
         tail -n 15 "$cache/zarnov/debian13-debootstrap.log" >&2
         fail "$step failed (its log: $cache/zarnov/debian13-debootstrap.log): check the network \
 and the mirror"

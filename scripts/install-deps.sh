@@ -16,6 +16,10 @@ packages="$packages qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy
 packages="$packages fonts-vlgothic"
 packages="$packages desktop-file-utils appstream dpkg-dev lintian man-db python3-gi xvfb x11-utils"
 packages="$packages xdotool"
+# On another release than Debian 13, make test makes a Debian 13 system with debootstrap.
+if "$(dirname "$0")/debian13.sh" needed; then
+    packages="$packages debootstrap"
+fi
 if [ "${1:-}" = "a11y" ]; then
     packages="orca xvfb xdotool at-spi2-core dbus-daemon"
 fi
