@@ -136,8 +136,10 @@ def main():
     if not xvfb:
         return "FAIL: no Xvfb took clients (%s)" % display
     home = tempfile.mkdtemp()
+    # No desktop portal runs beside the private server: Qt 6.8 asks one at start and, with no
+    # answer before the end, leaks its waiting for it, which the sanitizer build would report.
     env = dict(os.environ, DISPLAY=display, QT_SCALE_FACTOR=scale, HOME=home,
-               XDG_RUNTIME_DIR=home)
+               XDG_RUNTIME_DIR=home, QT_NO_XDG_DESKTOP_PORTAL="1")
     env.pop("QT_QPA_PLATFORM", None)
     failures = []
     try:
@@ -172,7 +174,9 @@ def main():
                     failures.append("try %d: still running a second after the close" % attempt)
                     continue
                 if program.returncode != 0:
-                    failures.append("try %d: ended with status %d" % (attempt, program.returncode))
+                    log.seek(0)
+                    failures.append("try %d: ended with status %d: %s"
+                                    % (attempt, program.returncode, log.read().strip()))
             finally:
                 if program.poll() is None:
                     program.kill()

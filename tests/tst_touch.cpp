@@ -25,6 +25,7 @@ class TestTouch : public WindowTest {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void dragEachPot_data();
@@ -48,6 +49,9 @@ private:
 };
 
 void TestTouch::initTestCase() { m_finger = QTest::createTouchDevice(); }
+
+// The test made the device and owns it.
+void TestTouch::cleanupTestCase() { delete m_finger; }
 
 void TestTouch::init()
 {
