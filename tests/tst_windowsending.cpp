@@ -201,7 +201,7 @@ void TestWindowsEnding::endRequests()
                 SMTO_ABORTIFHUNG, 10000, &answer);
         } else if (!GenerateConsoleCtrlEvent(
                        request == QLatin1String("ctrl-c") ? CTRL_C_EVENT : CTRL_BREAK_EVENT, 0)) {
-            // Seen with Wine 8 on a machine without a terminal, as ctest runs the tests.
+            // Seen under Wine 8 and 10 on a machine without a terminal, as ctest runs the tests.
             QSKIP(qPrintable(QStringLiteral("no console to send Ctrl+C or Ctrl+Break in: "
                                             "GenerateConsoleCtrlEvent failed with %1 (%2)")
                                  .arg(GetLastError())
