@@ -3,6 +3,7 @@
 
 #include "app/datafiles.h"
 #include "circuit/circuitboard.h"
+#include "circuit/circuitstate.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
@@ -106,13 +107,14 @@ void OperateSwitch(TSwitch& sw, const QString& action)
 void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
     TfZarnov* w = fZarnov;
+    // The circuit as this refresh shows it, built once and handed on.
+    const CircuitState state { { p1, p2, p3 }, sw.Closed, w->LedType,
+        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() } };
     // The colour model decides what shows; this only applies it, in the display's order.
-    const TDisplayOptions options { w->mOptionsRGBDec->isChecked(),
-        w->mOptionsNoBrightness->isChecked() };
-    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, options);
+    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, state.options);
     showLed(w, d);
     // Only once the display shows it is the new state told.
-    w->narrator().displayShown(sw.Closed, d);
+    w->narrator().displayShown(state, d);
 }
 
 void ShowSupplyPictures(const QString& ledType)

@@ -33,9 +33,9 @@ KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
     // The same click as the mouse's: it runs imSwitchClick through the switch's own signal.
     key(QKeySequence(Qt::Key_S), [this] { m_window.imSwitch->click(); });
     key(QKeySequence(Qt::Key_L), [this] { m_narrator.sayCircuit(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(m_window.tbPot1); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(m_window.tbPot2); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(m_window.tbPot3); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(0); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(2); });
     // Alt does not reach the menus while a screen reader watches the keyboard; F10 does.
     key(QKeySequence(Qt::Key_F10), [this] { openMenuBar(); });
     for (QAction* item : m_window.menuBar()->actions()) {
@@ -55,11 +55,13 @@ KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void KeyboardAccess::focusPot(QSlider* pot)
+void KeyboardAccess::focusPot(std::size_t index)
 {
+    QSlider* const pots[] = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 };
+    QSlider* pot = pots[index];
     // A focus change is spoken by the reader itself; a pot that has the focus already is not.
     if (pot->hasFocus()) {
-        m_narrator.sayPot(pot);
+        m_narrator.sayPot(index);
         return;
     }
     pot->setFocus(Qt::ShortcutFocusReason);

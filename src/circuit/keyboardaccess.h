@@ -19,8 +19,9 @@ public:
     KeyboardAccess(TfZarnov& window, Narrator& narrator);
 
 private:
-    // Puts the keyboard focus on a pot; the reader says which one and where it stands.
-    void focusPot(QSlider* pot);
+    // Puts the keyboard focus on a pot (0 to 2 for P1 to P3); the reader says which one and where
+    // it stands.
+    void focusPot(std::size_t index);
     // Opens the menu bar on its first menu.
     void openMenuBar();
     void menuOpened(QMenu* menu);

@@ -138,7 +138,7 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     m_board = new CircuitBoard(*this, scale);
     setCentralWidget(m_board);
     retranslate();
-    m_narrator = new Narrator(*this);
+    m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
     m_keyboard = new KeyboardAccess(*this, *m_narrator);
     m_history = new CircuitHistory(*this, *m_narrator);
     connectControls();
