@@ -82,13 +82,14 @@ bool CircuitHistory::State::sameCircuit(const State& other) const
         && decimal == other.decimal && noBrightness == other.noBrightness;
 }
 
-CircuitHistory::CircuitHistory(TfZarnov& window, Narrator& narrator)
+CircuitHistory::CircuitHistory(
+    TfZarnov& window, Narrator& narrator, QAction* undoItem, QAction* redoItem)
     : QObject(&window)
     , m_window(window)
     , m_narrator(narrator)
     , m_stack(new QUndoStack(this))
-    , m_undoItem(window.findChild<QAction*>(QStringLiteral("mSimulationUndo")))
-    , m_redoItem(window.findChild<QAction*>(QStringLiteral("mSimulationRedo")))
+    , m_undoItem(undoItem)
+    , m_redoItem(redoItem)
 {
     setObjectName(QStringLiteral("circuitHistory"));
     Q_ASSERT(m_undoItem && m_redoItem);

@@ -48,7 +48,8 @@ public:
         bool sameCircuit(const State& other) const;
     };
 
-    CircuitHistory(TfZarnov& window, Narrator& narrator);
+    // The Undo and Redo items are the history's to enable and name.
+    CircuitHistory(TfZarnov& window, Narrator& narrator, QAction* undoItem, QAction* redoItem);
     ~CircuitHistory() override;
 
     // Runs a command of the circuit, reporting what fails; what it changed becomes one step,

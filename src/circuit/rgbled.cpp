@@ -11,7 +11,7 @@
 #include "circuit/circuitroutines.h"
 #include "circuit/keyboardaccess.h"
 #include "circuit/languagemenu.h"
-#include "circuit/menuentry.h"
+#include "circuit/menutable.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
@@ -39,89 +39,6 @@ const QString CathodeWord = QStringLiteral("cathode");
 const QString AnodeWord = QStringLiteral("anode");
 } // namespace
 
-const std::vector<MenuEntry>& TfZarnov::menuTable()
-{
-    using W = TfZarnov;
-    static const std::vector<MenuEntry> table = {
-        //: The first menu: the circuit's presets, undo and redo, the picture and Exit.
-        { MenuKind::Menu, "mSimulation", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Simulation") },
-        //: A preset: all three pots to 0. The switch stays as it is.
-        { MenuKind::Step, "mSimulationResetAllOff", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset all off"), &W::mSimulationResetAllOffClick,
-            &W::mSimulationResetAllOff },
-        //: A preset: all three pots to 10000, the LED white while the switch is closed.
-        { MenuKind::Step, "mSimulationResetAllOn", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset all on"), &W::mSimulationResetAllOnClick,
-            &W::mSimulationResetAllOn },
-        //: A preset: P1 (red) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetRed", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset red"), &W::mSimulationResetRedClick,
-            &W::mSimulationResetRed },
-        //: A preset: P2 (green) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetGreen", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset green"), &W::mSimulationResetGreenClick,
-            &W::mSimulationResetGreen },
-        //: A preset: P3 (blue) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetBlue", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset blue"), &W::mSimulationResetBlueClick,
-            &W::mSimulationResetBlue },
-        { MenuKind::Item, "mSimulationUndo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Undo"),
-            &W::mSimulationUndoClick, nullptr, MenuCheck::None, undoKeys, true },
-        { MenuKind::Item, "mSimulationRedo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Redo"),
-            &W::mSimulationRedoClick, nullptr, MenuCheck::None, redoKeys },
-        //: Puts a picture of the board on the clipboard, for a worksheet.
-        { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
-            nullptr, MenuCheck::None, copyPictureKeys, true },
-        { MenuKind::Item, "mSimulationExit", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Exit"),
-            &W::mSimulationExitClick, &W::mSimulationExit, MenuCheck::None, quitKeys, true },
-        { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
-        //: A submenu: the circuit with a common-cathode or a common-anode LED.
-        { MenuKind::Menu, "mOptionsLed", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
-        { MenuKind::Step, "mOptionsLedCathode", "mOptionsLed",
-            QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), &W::mOptionsLedCathodeClick,
-            &W::mOptionsLedCathode, MenuCheck::On },
-        { MenuKind::Step, "mOptionsLedAnode", "mOptionsLed",
-            QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
-            &W::mOptionsLedAnode, MenuCheck::Off },
-        //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
-        { MenuKind::Menu, "mOptionsRGB", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
-        { MenuKind::Step, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
-            &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, MenuCheck::On },
-        { MenuKind::Step, "mOptionsRGBHex", "mOptionsRGB",
-            QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
-            &W::mOptionsRGBHex, MenuCheck::Off },
-        //: Checked: the LED solid at every level; unchecked: dim settings drawn hatched.
-        { MenuKind::Step, "mOptionsNoBrightness", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
-            &W::mOptionsNoBrightness, MenuCheck::On },
-        //: A submenu of the program's languages, each named in its own words.
-        { MenuKind::LanguageMenu, "mOptionsLanguage", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Language") },
-        //: Makes the whole window larger, in steps, as far as the screen has room.
-        { MenuKind::Item, "mOptionsZoomIn", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom in"),
-            &W::mOptionsZoomInClick, nullptr, MenuCheck::None, zoomInKeys, true },
-        //: Makes the whole window smaller, in steps.
-        { MenuKind::Item, "mOptionsZoomOut", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom out"),
-            &W::mOptionsZoomOutClick, nullptr, MenuCheck::None, zoomOutKeys },
-        //: Back to the size the window started at.
-        { MenuKind::Item, "mOptionsZoomActual", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
-            MenuCheck::None, actualSizeKeys },
-        { MenuKind::Item, "mOptionsFullScreen", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Full screen"), &W::mOptionsFullScreenClick, nullptr,
-            MenuCheck::Off, fullScreenKeys },
-        { MenuKind::Menu, "mHelp", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Help") },
-        { MenuKind::Item, "mHelpHelp", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "Help"),
-            &W::mHelpHelpClick, &W::mHelpHelp, MenuCheck::None, helpKeys },
-        { MenuKind::Item, "mHelpAbout", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "About"),
-            &W::mHelpAboutClick, &W::mHelpAbout },
-    };
-    return table;
-}
-
 TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     : QMainWindow(parent)
 {
@@ -132,7 +49,9 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     setAnimated(false);
 
     createMenus();
-    m_zoom = new WindowZoom(*this, scale);
+    m_zoom = new WindowZoom(*this, scale,
+        { menuItem(MenuItem::ZoomIn), menuItem(MenuItem::ZoomOut), menuItem(MenuItem::ZoomActual),
+            menuItem(MenuItem::FullScreen) });
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     m_board = new CircuitBoard(*this, scale);
@@ -140,7 +59,8 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     retranslate();
     m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
     m_keyboard = new KeyboardAccess(*this, *m_narrator);
-    m_history = new CircuitHistory(*this, *m_narrator);
+    m_history = new CircuitHistory(
+        *this, *m_narrator, menuItem(MenuItem::Undo), menuItem(MenuItem::Redo));
     connectControls();
     m_board->setTexts();
 
@@ -185,22 +105,80 @@ void TfZarnov::createMenus()
         action->setCheckable(entry.check != MenuCheck::None);
         action->setChecked(entry.check == MenuCheck::On);
         action->setShortcuts(entry.keys());
-        const auto handler = entry.handler;
+        const MenuItem item = *entry.item;
         const char* step = entry.kind == MenuKind::Step ? entry.caption : nullptr;
-        connect(action, &QAction::triggered, this, [this, action, handler, step] {
+        connect(action, &QAction::triggered, this, [this, action, item, step] {
             // Qt flips a checkable item before it reports the click; undo that so the handler
             // alone decides the check mark.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
             if (step)
-                m_history->record(step, [this, handler] { (this->*handler)(); });
+                m_history->record(step, [this, item] { run(item); });
             else
-                guarded([this, handler] { (this->*handler)(); });
+                guarded([this, item] { run(item); });
         });
-        if (entry.field)
-            this->*entry.field = action;
+        m_items[std::size_t(item)] = action;
         parentMenu->addAction(action);
         m_menuActions.push_back(action);
+    }
+    mSimulationResetAllOff = menuItem(MenuItem::ResetAllOff);
+    mSimulationResetAllOn = menuItem(MenuItem::ResetAllOn);
+    mSimulationResetRed = menuItem(MenuItem::ResetRed);
+    mSimulationResetGreen = menuItem(MenuItem::ResetGreen);
+    mSimulationResetBlue = menuItem(MenuItem::ResetBlue);
+    mSimulationExit = menuItem(MenuItem::Exit);
+    mOptionsLedCathode = menuItem(MenuItem::LedCathode);
+    mOptionsLedAnode = menuItem(MenuItem::LedAnode);
+    mOptionsRGBDec = menuItem(MenuItem::RGBDec);
+    mOptionsRGBHex = menuItem(MenuItem::RGBHex);
+    mOptionsNoBrightness = menuItem(MenuItem::NoBrightness);
+    mHelpHelp = menuItem(MenuItem::HelpHelp);
+    mHelpAbout = menuItem(MenuItem::HelpAbout);
+}
+
+void TfZarnov::run(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::ResetAllOff:
+        return mSimulationResetAllOffClick();
+    case MenuItem::ResetAllOn:
+        return mSimulationResetAllOnClick();
+    case MenuItem::ResetRed:
+        return mSimulationResetRedClick();
+    case MenuItem::ResetGreen:
+        return mSimulationResetGreenClick();
+    case MenuItem::ResetBlue:
+        return mSimulationResetBlueClick();
+    case MenuItem::Undo:
+        return mSimulationUndoClick();
+    case MenuItem::Redo:
+        return mSimulationRedoClick();
+    case MenuItem::CopyPicture:
+        return mSimulationCopyPictureClick();
+    case MenuItem::Exit:
+        return mSimulationExitClick();
+    case MenuItem::LedCathode:
+        return mOptionsLedCathodeClick();
+    case MenuItem::LedAnode:
+        return mOptionsLedAnodeClick();
+    case MenuItem::RGBDec:
+        return mOptionsRGBDecClick();
+    case MenuItem::RGBHex:
+        return mOptionsRGBHexClick();
+    case MenuItem::NoBrightness:
+        return mOptionsNoBrightnessClick();
+    case MenuItem::ZoomIn:
+        return mOptionsZoomInClick();
+    case MenuItem::ZoomOut:
+        return mOptionsZoomOutClick();
+    case MenuItem::ZoomActual:
+        return mOptionsZoomActualClick();
+    case MenuItem::FullScreen:
+        return mOptionsFullScreenClick();
+    case MenuItem::HelpHelp:
+        return mHelpHelpClick();
+    case MenuItem::HelpAbout:
+        return mHelpAboutClick();
     }
 }
 

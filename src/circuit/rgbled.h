@@ -4,9 +4,12 @@
 // the narration for a screen reader, the keyboard and the zoom are objects of their own.
 #pragma once
 
+#include "circuit/menutable.h"
+
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class CircuitBoard;
@@ -21,7 +24,6 @@ class QLineEdit;
 class QSlider;
 class ShapeWidget;
 class WindowZoom;
-struct MenuEntry;
 
 struct TSwitch {
     ShapeWidget* ShapeH = nullptr;
@@ -132,9 +134,10 @@ private:
     void mSimulationUndoClick();
     void mSimulationRedoClick();
 
-    // Every menu and item of the bar, in order: one row each.
-    static const std::vector<MenuEntry>& menuTable();
     void createMenus();
+    // Runs an item's handler.
+    void run(MenuItem item);
+    QAction* menuItem(MenuItem item) const { return m_items[std::size_t(item)]; }
     void connectControls();
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
@@ -143,6 +146,7 @@ private:
     void switchLedType(const QString& ledType);
 
     std::vector<QAction*> m_menuActions; // each row's item, or its menu's own item
+    std::array<QAction*, MenuItemCount> m_items {};
     CircuitBoard* m_board = nullptr;
     Narrator* m_narrator = nullptr;
     KeyboardAccess* m_keyboard = nullptr;

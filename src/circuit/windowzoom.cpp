@@ -35,14 +35,14 @@ QRect availableArea(const QWidget* window)
 
 } // namespace
 
-WindowZoom::WindowZoom(TfZarnov& window, DesignScale& scale)
+WindowZoom::WindowZoom(TfZarnov& window, DesignScale& scale, const Items& items)
     : QObject(&window)
     , m_window(window)
     , m_scale(scale)
-    , m_zoomIn(window.findChild<QAction*>(QStringLiteral("mOptionsZoomIn")))
-    , m_zoomOut(window.findChild<QAction*>(QStringLiteral("mOptionsZoomOut")))
-    , m_zoomActual(window.findChild<QAction*>(QStringLiteral("mOptionsZoomActual")))
-    , m_fullScreenItem(window.findChild<QAction*>(QStringLiteral("mOptionsFullScreen")))
+    , m_zoomIn(items.zoomIn)
+    , m_zoomOut(items.zoomOut)
+    , m_zoomActual(items.actualSize)
+    , m_fullScreenItem(items.fullScreen)
     , m_leaveKey(new QShortcut(QKeySequence(Qt::Key_Escape), &window))
     , m_startZoom(scale.zoom())
 {

@@ -19,7 +19,15 @@ class WindowZoom : public QObject {
     Q_OBJECT
 
 public:
-    WindowZoom(TfZarnov& window, DesignScale& scale);
+    // The menu items the zoom enables and checks.
+    struct Items {
+        QAction* zoomIn;
+        QAction* zoomOut;
+        QAction* actualSize;
+        QAction* fullScreen;
+    };
+
+    WindowZoom(TfZarnov& window, DesignScale& scale, const Items& items);
 
     // The zoom to build the window at for an area, before there is a window to measure.
     static qreal guessStartZoom(const QRect& available, qreal density);
