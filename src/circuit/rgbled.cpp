@@ -58,7 +58,9 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     setCentralWidget(m_board);
     retranslate();
     m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
-    m_keyboard = new KeyboardAccess(*this, *m_narrator);
+    m_keyboard = new KeyboardAccess(*this, *m_narrator,
+        { { tbPot1, tbPot2, tbPot3 }, imSwitch,
+            { edPot1, edPot2, edPot3, edRed, edGreen, edBlue } });
     m_history = new CircuitHistory(
         *this, *m_narrator, menuItem(MenuItem::Undo), menuItem(MenuItem::Redo));
     connectControls();
