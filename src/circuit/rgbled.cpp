@@ -8,10 +8,9 @@
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
 #include "circuit/circuithistory.h"
+#include "circuit/circuitmenus.h"
 #include "circuit/circuitroutines.h"
 #include "circuit/keyboardaccess.h"
-#include "circuit/languagemenu.h"
-#include "circuit/menutable.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
@@ -24,8 +23,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHash>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -50,8 +47,8 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
 
     createMenus();
     m_zoom = new WindowZoom(*this, scale,
-        { menuItem(MenuItem::ZoomIn), menuItem(MenuItem::ZoomOut), menuItem(MenuItem::ZoomActual),
-            menuItem(MenuItem::FullScreen) });
+        { m_menus->item(MenuItem::ZoomIn), m_menus->item(MenuItem::ZoomOut),
+            m_menus->item(MenuItem::ZoomActual), m_menus->item(MenuItem::FullScreen) });
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     m_board = new CircuitBoard(*this, scale);
@@ -62,7 +59,7 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
         { { tbPot1, tbPot2, tbPot3 }, imSwitch,
             { edPot1, edPot2, edPot3, edRed, edGreen, edBlue } });
     m_history = new CircuitHistory(
-        *this, *m_narrator, menuItem(MenuItem::Undo), menuItem(MenuItem::Redo));
+        *this, *m_narrator, m_menus->item(MenuItem::Undo), m_menus->item(MenuItem::Redo));
     connectControls();
     m_board->setTexts();
 
@@ -79,109 +76,45 @@ TfZarnov::~TfZarnov()
 
 void TfZarnov::createMenus()
 {
-    QMenuBar* mMenu = menuBar();
-    mMenu->setObjectName(QStringLiteral("mMenu"));
-    const std::vector<MenuEntry>& table = menuTable();
-    m_menuActions.reserve(table.size());
-    QHash<QLatin1String, QMenu*> menus;
-    for (const MenuEntry& entry : table) {
-        QMenu* parentMenu = entry.parent ? menus.value(QLatin1String(entry.parent)) : nullptr;
-        Q_ASSERT(!entry.parent || parentMenu);
-        if (parentMenu && entry.separatorBefore)
-            parentMenu->addSeparator();
-        if (entry.kind == MenuKind::Menu || entry.kind == MenuKind::LanguageMenu) {
-            QMenu* menu = entry.kind == MenuKind::LanguageMenu
-                ? new LanguageMenu(parentMenu)
-                : new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : mMenu);
-            menu->setObjectName(QLatin1String(entry.name));
-            if (parentMenu)
-                parentMenu->addMenu(menu);
-            else
-                mMenu->addMenu(menu);
-            menus.insert(QLatin1String(entry.name), menu);
-            m_menuActions.push_back(menu->menuAction());
-            continue;
-        }
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(entry.check != MenuCheck::None);
-        action->setChecked(entry.check == MenuCheck::On);
-        action->setShortcuts(entry.keys());
-        const MenuItem item = *entry.item;
-        const char* step = entry.kind == MenuKind::Step ? entry.caption : nullptr;
-        connect(action, &QAction::triggered, this, [this, action, item, step] {
+    m_menus = new CircuitMenus(*menuBar(), *this);
+    // Every item runs its handler, reporting what fails; an item that changes the circuit runs it
+    // as one step of the history.
+    using W = TfZarnov;
+    const auto on = [this](MenuItem item, void (W::*handler)()) {
+        QAction* action = m_menus->item(item);
+        const char* step = m_menus->stepName(item);
+        connect(action, &QAction::triggered, this, [this, action, handler, step] {
             // Qt flips a checkable item before it reports the click; undo that so the handler
             // alone decides the check mark.
             if (action->isCheckable())
                 action->setChecked(!action->isChecked());
             if (step)
-                m_history->record(step, [this, item] { run(item); });
+                m_history->record(step, [this, handler] { (this->*handler)(); });
             else
-                guarded([this, item] { run(item); });
+                guarded([this, handler] { (this->*handler)(); });
         });
-        m_items[std::size_t(item)] = action;
-        parentMenu->addAction(action);
-        m_menuActions.push_back(action);
-    }
-    mSimulationResetAllOff = menuItem(MenuItem::ResetAllOff);
-    mSimulationResetAllOn = menuItem(MenuItem::ResetAllOn);
-    mSimulationResetRed = menuItem(MenuItem::ResetRed);
-    mSimulationResetGreen = menuItem(MenuItem::ResetGreen);
-    mSimulationResetBlue = menuItem(MenuItem::ResetBlue);
-    mSimulationExit = menuItem(MenuItem::Exit);
-    mOptionsLedCathode = menuItem(MenuItem::LedCathode);
-    mOptionsLedAnode = menuItem(MenuItem::LedAnode);
-    mOptionsRGBDec = menuItem(MenuItem::RGBDec);
-    mOptionsRGBHex = menuItem(MenuItem::RGBHex);
-    mOptionsNoBrightness = menuItem(MenuItem::NoBrightness);
-    mHelpHelp = menuItem(MenuItem::HelpHelp);
-    mHelpAbout = menuItem(MenuItem::HelpAbout);
-}
-
-void TfZarnov::run(MenuItem item)
-{
-    switch (item) {
-    case MenuItem::ResetAllOff:
-        return mSimulationResetAllOffClick();
-    case MenuItem::ResetAllOn:
-        return mSimulationResetAllOnClick();
-    case MenuItem::ResetRed:
-        return mSimulationResetRedClick();
-    case MenuItem::ResetGreen:
-        return mSimulationResetGreenClick();
-    case MenuItem::ResetBlue:
-        return mSimulationResetBlueClick();
-    case MenuItem::Undo:
-        return mSimulationUndoClick();
-    case MenuItem::Redo:
-        return mSimulationRedoClick();
-    case MenuItem::CopyPicture:
-        return mSimulationCopyPictureClick();
-    case MenuItem::Exit:
-        return mSimulationExitClick();
-    case MenuItem::LedCathode:
-        return mOptionsLedCathodeClick();
-    case MenuItem::LedAnode:
-        return mOptionsLedAnodeClick();
-    case MenuItem::RGBDec:
-        return mOptionsRGBDecClick();
-    case MenuItem::RGBHex:
-        return mOptionsRGBHexClick();
-    case MenuItem::NoBrightness:
-        return mOptionsNoBrightnessClick();
-    case MenuItem::ZoomIn:
-        return mOptionsZoomInClick();
-    case MenuItem::ZoomOut:
-        return mOptionsZoomOutClick();
-    case MenuItem::ZoomActual:
-        return mOptionsZoomActualClick();
-    case MenuItem::FullScreen:
-        return mOptionsFullScreenClick();
-    case MenuItem::HelpHelp:
-        return mHelpHelpClick();
-    case MenuItem::HelpAbout:
-        return mHelpAboutClick();
-    }
+        return action;
+    };
+    mSimulationResetAllOff = on(MenuItem::ResetAllOff, &W::mSimulationResetAllOffClick);
+    mSimulationResetAllOn = on(MenuItem::ResetAllOn, &W::mSimulationResetAllOnClick);
+    mSimulationResetRed = on(MenuItem::ResetRed, &W::mSimulationResetRedClick);
+    mSimulationResetGreen = on(MenuItem::ResetGreen, &W::mSimulationResetGreenClick);
+    mSimulationResetBlue = on(MenuItem::ResetBlue, &W::mSimulationResetBlueClick);
+    on(MenuItem::Undo, &W::mSimulationUndoClick);
+    on(MenuItem::Redo, &W::mSimulationRedoClick);
+    on(MenuItem::CopyPicture, &W::mSimulationCopyPictureClick);
+    mSimulationExit = on(MenuItem::Exit, &W::mSimulationExitClick);
+    mOptionsLedCathode = on(MenuItem::LedCathode, &W::mOptionsLedCathodeClick);
+    mOptionsLedAnode = on(MenuItem::LedAnode, &W::mOptionsLedAnodeClick);
+    mOptionsRGBDec = on(MenuItem::RGBDec, &W::mOptionsRGBDecClick);
+    mOptionsRGBHex = on(MenuItem::RGBHex, &W::mOptionsRGBHexClick);
+    mOptionsNoBrightness = on(MenuItem::NoBrightness, &W::mOptionsNoBrightnessClick);
+    on(MenuItem::ZoomIn, &W::mOptionsZoomInClick);
+    on(MenuItem::ZoomOut, &W::mOptionsZoomOutClick);
+    on(MenuItem::ZoomActual, &W::mOptionsZoomActualClick);
+    on(MenuItem::FullScreen, &W::mOptionsFullScreenClick);
+    mHelpHelp = on(MenuItem::HelpHelp, &W::mHelpHelpClick);
+    mHelpAbout = on(MenuItem::HelpAbout, &W::mHelpAboutClick);
 }
 
 void TfZarnov::connectControls()
@@ -204,9 +137,7 @@ void TfZarnov::retranslate()
 {
     //: The window's title: the program's name.
     setWindowTitle(tr("Quorvel"));
-    const std::vector<MenuEntry>& table = menuTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        m_menuActions[i]->setText(QCoreApplication::translate("TfZarnov", table[i].caption));
+    m_menus->retranslate();
 
     // What a screen reader announces; the refresh keeps the switch and LED texts current.
     //: The pots' names for a screen reader; also said in "%1, position %2".

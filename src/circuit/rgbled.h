@@ -4,16 +4,12 @@
 // the narration for a screen reader, the keyboard and the zoom are objects of their own.
 #pragma once
 
-#include "circuit/menutable.h"
-
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
-#include <vector>
-
 class CircuitBoard;
 class CircuitHistory;
+class CircuitMenus;
 class DesignScale;
 class KeyboardAccess;
 class Narrator;
@@ -135,9 +131,6 @@ private:
     void mSimulationRedoClick();
 
     void createMenus();
-    // Runs an item's handler.
-    void run(MenuItem item);
-    QAction* menuItem(MenuItem item) const { return m_items[std::size_t(item)]; }
     void connectControls();
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
@@ -145,8 +138,7 @@ private:
     void runPreset(QAction* item, const QString& preset);
     void switchLedType(const QString& ledType);
 
-    std::vector<QAction*> m_menuActions; // each row's item, or its menu's own item
-    std::array<QAction*, MenuItemCount> m_items {};
+    CircuitMenus* m_menus = nullptr;
     CircuitBoard* m_board = nullptr;
     Narrator* m_narrator = nullptr;
     KeyboardAccess* m_keyboard = nullptr;
