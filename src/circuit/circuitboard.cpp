@@ -207,6 +207,13 @@ CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
         bind(window, c.field, widget);
         m_controls.push_back(widget);
     }
+    // The stages are the pictures that start with the driver stage's drawing.
+    std::size_t stage = 0;
+    for (std::size_t i = 0; i < BoardControls.size(); ++i) {
+        if (BoardControls[i].drawing() == Schematic::DriverStageNpn)
+            m_stages.at(stage++) = static_cast<PictureWidget*>(m_controls[i]);
+    }
+    Q_ASSERT(stage == m_stages.size());
 
     // The colour label is the drawing's one inverted text: white on its own black patch.
     QLabel* colourLabel = window.laLedColor;
@@ -215,6 +222,31 @@ CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
     inverted.setColor(QPalette::Window, paper.color(QPalette::WindowText));
     inverted.setColor(QPalette::WindowText, paper.color(QPalette::Window));
     colourLabel->setPalette(inverted);
+}
+
+StagePictures CircuitBoard::stagePictures() const
+{
+    StagePictures pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i] = { m_stages[i]->image(), m_stages[i]->drawing() };
+    return pictures;
+}
+
+bool CircuitBoard::showStagePictures(const StagePictures& pictures)
+{
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QImage& image = pictures[i].image;
+        if (!image.isNull() && image.size() != m_stages[i]->pixelSize())
+            return false;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        PictureWidget* stage = m_stages[i];
+        if (!pictures[i].image.isNull())
+            stage->setImage(pictures[i].image);
+        else if (pictures[i].drawing != Schematic::None)
+            stage->setDrawing(pictures[i].drawing, stage->designOrigin());
+    }
+    return true;
 }
 
 QColor CircuitBoard::formColor() const { return m_window.palette().color(QPalette::Window); }

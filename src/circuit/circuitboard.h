@@ -4,12 +4,16 @@
 // what depends on the design scale: the fonts, the caption widths and the layout.
 #pragma once
 
+#include "circuit/circuitstate.h"
+
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class DesignScale;
+class PictureWidget;
 class PotStyle;
 class QLabel;
 class TfZarnov;
@@ -38,6 +42,12 @@ public:
     // at its top left corner, where a window's edge resized by hand leaves it.
     void setCentred(bool centred);
 
+    // What the three driver stages show.
+    StagePictures stagePictures() const;
+    // Shows what the stages showed, where each picture still has the size of its stage; false,
+    // with nothing shown, where one has another size (the zoom changed since).
+    bool showStagePictures(const StagePictures& pictures);
+
     // The LED's fill while the switch is open: the window's own background colour.
     QColor formColor() const;
     // The board's drawing and pot rows as they stand, `ratio` device pixels to a logical pixel,
@@ -65,6 +75,7 @@ private:
     TfZarnov& m_window;
     const DesignScale& m_scale;
     std::vector<QWidget*> m_controls; // in the board table's order
+    std::array<PictureWidget*, 3> m_stages {}; // the driver stages, red to blue
     PotStyle* m_potStyle = nullptr;
     bool m_centred = false;
     QPoint m_origin; // where the controls are placed now

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The circuit as the user has set it, as one value: the three pots, the switch, the LED type and
-// the two display options. A display refresh builds it once and hands it on, and the narrator
-// tells it.
+// the two display options. A display refresh builds it once and hands it on, the narrator tells
+// it, and the undo history keeps it with what the driver stages show.
 #pragma once
 
+#include "circuit/schematicdrawing.h"
 #include "colour/leddisplay.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -25,3 +27,11 @@ inline bool operator==(const CircuitState& a, const CircuitState& b)
 }
 
 inline bool operator!=(const CircuitState& a, const CircuitState& b) { return !(a == b); }
+
+// What a driver stage shows: a picture read from a file, at the size it was read at, or the
+// layout's drawing.
+struct StagePicture {
+    QImage image;
+    Schematic drawing = Schematic::None;
+};
+using StagePictures = std::array<StagePicture, 3>;

@@ -58,14 +58,17 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     m_keyboard = new KeyboardAccess(*this, *m_narrator,
         { { tbPot1, tbPot2, tbPot3 }, imSwitch,
             { edPot1, edPot2, edPot3, edRed, edGreen, edBlue } });
-    m_history = new CircuitHistory(
-        *this, *m_narrator, m_menus->item(MenuItem::Undo), m_menus->item(MenuItem::Redo));
     connectControls();
     m_board->setTexts();
 
     resize(m_zoom->windowSize());
 
     guarded([this] { FormCreate(); });
+    // The history starts from the circuit as the window first shows it.
+    m_history = new CircuitHistory(*this, *m_narrator,
+        { { tbPot1, tbPot2, tbPot3 }, m_menus->item(MenuItem::Undo),
+            m_menus->item(MenuItem::Redo) },
+        this);
 }
 
 TfZarnov::~TfZarnov()
@@ -306,6 +309,36 @@ void TfZarnov::switchLedType(const QString& ledType)
     }
     m_narrator->ledTypeChosen(ledType == AnodeWord);
     refreshLed();
+}
+
+CircuitState TfZarnov::circuitState() const
+{
+    return { { tbPot1->value(), tbPot2->value(), tbPot3->value() }, Switch.Closed, LedType,
+        { mOptionsRGBDec->isChecked(), mOptionsNoBrightness->isChecked() } };
+}
+
+StagePictures TfZarnov::stagePictures() const { return m_board->stagePictures(); }
+
+void TfZarnov::restoreCircuit(const CircuitState& state, const StagePictures& pictures)
+{
+    // Each pot that moves runs its change handler, as when a preset sets it.
+    tbPot1->setValue(state.pots[0]);
+    tbPot2->setValue(state.pots[1]);
+    tbPot3->setValue(state.pots[2]);
+    OperateSwitch(Switch, state.closed ? QStringLiteral("on") : QStringLiteral("off"));
+    const bool anode = state.ledType == AnodeWord;
+    mOptionsLedCathode->setChecked(!anode);
+    mOptionsLedAnode->setChecked(anode);
+    mOptionsRGBDec->setChecked(state.options.Decimal);
+    mOptionsRGBHex->setChecked(!state.options.Decimal);
+    mOptionsNoBrightness->setChecked(state.options.NoBrightness);
+    LedType = state.ledType;
+    // A picture of another size than its stage's (the zoom changed since) is read again, as the
+    // zoom itself reads it.
+    ShowLedTypeBoard(LedType, [this, &pictures] {
+        if (!m_board->showStagePictures(pictures))
+            ShowSupplyPictures(LedType);
+    });
 }
 
 void TfZarnov::mOptionsRGBDecClick()

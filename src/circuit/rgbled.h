@@ -4,11 +4,12 @@
 // the narration for a screen reader, the keyboard and the zoom are objects of their own.
 #pragma once
 
+#include "circuit/circuithistory.h"
+
 #include <QMainWindow>
 #include <QString>
 
 class CircuitBoard;
-class CircuitHistory;
 class CircuitMenus;
 class DesignScale;
 class KeyboardAccess;
@@ -32,7 +33,7 @@ struct TSwitch {
     bool Closed = false;
 };
 
-class TfZarnov final : public QMainWindow {
+class TfZarnov final : public QMainWindow, private CircuitHistory::Circuit {
     Q_OBJECT
 
 public:
@@ -137,6 +138,12 @@ private:
     // A preset from its menu item: the pots it moved are told with the LED that follows.
     void runPreset(QAction* item, const QString& preset);
     void switchLedType(const QString& ledType);
+
+    // The circuit as the undo history keeps it and puts it back.
+    CircuitState circuitState() const override;
+    StagePictures stagePictures() const override;
+    void restoreCircuit(const CircuitState& state, const StagePictures& pictures) override;
+    void refreshCircuit() override { refreshLed(); }
 
     CircuitMenus* m_menus = nullptr;
     CircuitBoard* m_board = nullptr;
