@@ -101,7 +101,8 @@ private:
     QAction* m_undoItem = nullptr;
     QAction* m_redoItem = nullptr;
     // The circuit as the last step, command or pot move left it: the state the next one starts
-    // from.
+    // from. A command's state cannot be read as it starts: Qt has checked or cleared the item
+    // chosen by the time it reports the click.
     CircuitState m_state;
     bool m_busy = false; // a command or a step being put back: its pot moves are part of it
     int m_potMove = 0; // which pot move a pot's step belongs to

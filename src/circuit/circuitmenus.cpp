@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "circuitmenus.h"
 
+#include "circuit/choicemenu.h"
 #include "circuit/languagemenu.h"
 
 #include <QAction>
@@ -22,10 +23,14 @@ CircuitMenus::CircuitMenus(QMenuBar& bar, QObject& window)
         Q_ASSERT(!entry.parent || parentMenu);
         if (parentMenu && entry.separatorBefore)
             parentMenu->addSeparator();
-        if (entry.kind == MenuKind::Menu || entry.kind == MenuKind::LanguageMenu) {
-            QMenu* menu = entry.kind == MenuKind::LanguageMenu
-                ? new LanguageMenu(parentMenu)
-                : new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : &bar);
+        if (entry.kind != MenuKind::Item && entry.kind != MenuKind::Step) {
+            QMenu* menu = nullptr;
+            if (entry.kind == MenuKind::LanguageMenu)
+                menu = new LanguageMenu(parentMenu);
+            else if (entry.kind == MenuKind::ChoiceMenu)
+                menu = new ChoiceMenu(parentMenu);
+            else
+                menu = new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : &bar);
             menu->setObjectName(QLatin1String(entry.name));
             if (parentMenu)
                 parentMenu->addMenu(menu);
@@ -44,7 +49,10 @@ CircuitMenus::CircuitMenus(QMenuBar& bar, QObject& window)
         m_items[item] = action;
         if (entry.kind == MenuKind::Step)
             m_stepNames[item] = entry.caption;
-        parentMenu->addAction(action);
+        if (auto* choice = qobject_cast<ChoiceMenu*>(parentMenu))
+            choice->addChoice(action);
+        else
+            parentMenu->addAction(action);
         m_rows.push_back(action);
     }
 }

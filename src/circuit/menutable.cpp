@@ -35,14 +35,14 @@ const std::vector<MenuEntry>& menuTable()
             MenuItem::Exit, MenuCheck::None, quitKeys, true },
         { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
         //: A submenu: the circuit with a common-cathode or a common-anode LED.
-        { MenuKind::Menu, "mOptionsLed", "mOptions",
+        { MenuKind::ChoiceMenu, "mOptionsLed", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
         { MenuKind::Step, "mOptionsLedCathode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), MenuItem::LedCathode, MenuCheck::On },
         { MenuKind::Step, "mOptionsLedAnode", "mOptionsLed",
             QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), MenuItem::LedAnode, MenuCheck::Off },
         //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
-        { MenuKind::Menu, "mOptionsRGB", "mOptions",
+        { MenuKind::ChoiceMenu, "mOptionsRGB", "mOptions",
             QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
         { MenuKind::Step, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
             MenuItem::RGBDec, MenuCheck::On },

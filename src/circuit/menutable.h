@@ -37,6 +37,7 @@ inline constexpr std::size_t MenuItemCount = std::size_t(MenuItem::HelpAbout) + 
 
 enum class MenuKind {
     Menu, // a menu of the bar, or a submenu of the menu named as its parent
+    ChoiceMenu, // a submenu of checkable items of which one is checked
     Item,
     Step, // an item that changes the circuit: one step that Undo takes back
     LanguageMenu, // the submenu of the program's languages

@@ -86,11 +86,7 @@ void TfZarnov::createMenus()
     const auto on = [this](MenuItem item, void (W::*handler)()) {
         QAction* action = m_menus->item(item);
         const char* step = m_menus->stepName(item);
-        connect(action, &QAction::triggered, this, [this, action, handler, step] {
-            // Qt flips a checkable item before it reports the click; undo that so the handler
-            // alone decides the check mark.
-            if (action->isCheckable())
-                action->setChecked(!action->isChecked());
+        connect(action, &QAction::triggered, this, [this, handler, step] {
             if (step)
                 m_history->record(step, [this, handler] { (this->*handler)(); });
             else
@@ -280,19 +276,11 @@ void TfZarnov::refreshLed()
     DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
 }
 
-void TfZarnov::mOptionsLedCathodeClick()
-{
-    mOptionsLedAnode->setChecked(false);
-    mOptionsLedCathode->setChecked(true);
-    switchLedType(CathodeWord);
-}
+// Qt has checked the item chosen and cleared the other of its choice, or reversed the check mark
+// of "Disable LED brightness", by the time it reports the click.
+void TfZarnov::mOptionsLedCathodeClick() { switchLedType(CathodeWord); }
 
-void TfZarnov::mOptionsLedAnodeClick()
-{
-    mOptionsLedCathode->setChecked(false);
-    mOptionsLedAnode->setChecked(true);
-    switchLedType(AnodeWord);
-}
+void TfZarnov::mOptionsLedAnodeClick() { switchLedType(AnodeWord); }
 
 void TfZarnov::switchLedType(const QString& ledType)
 {
@@ -326,11 +314,9 @@ void TfZarnov::restoreCircuit(const CircuitState& state, const StagePictures& pi
     tbPot2->setValue(state.pots[1]);
     tbPot3->setValue(state.pots[2]);
     OperateSwitch(Switch, state.closed ? QStringLiteral("on") : QStringLiteral("off"));
-    const bool anode = state.ledType == AnodeWord;
-    mOptionsLedCathode->setChecked(!anode);
-    mOptionsLedAnode->setChecked(anode);
-    mOptionsRGBDec->setChecked(state.options.Decimal);
-    mOptionsRGBHex->setChecked(!state.options.Decimal);
+    // Checking one item of a choice clears the other.
+    (state.ledType == AnodeWord ? mOptionsLedAnode : mOptionsLedCathode)->setChecked(true);
+    (state.options.Decimal ? mOptionsRGBDec : mOptionsRGBHex)->setChecked(true);
     mOptionsNoBrightness->setChecked(state.options.NoBrightness);
     LedType = state.ledType;
     // A picture of another size than its stage's (the zoom changed since) is read again, as the
@@ -341,23 +327,12 @@ void TfZarnov::restoreCircuit(const CircuitState& state, const StagePictures& pi
     });
 }
 
-void TfZarnov::mOptionsRGBDecClick()
-{
-    mOptionsRGBDec->setChecked(true);
-    mOptionsRGBHex->setChecked(false);
-    m_narrator->decimalChosen(true);
-}
+void TfZarnov::mOptionsRGBDecClick() { m_narrator->decimalChosen(true); }
 
-void TfZarnov::mOptionsRGBHexClick()
-{
-    mOptionsRGBDec->setChecked(false);
-    mOptionsRGBHex->setChecked(true);
-    m_narrator->decimalChosen(false);
-}
+void TfZarnov::mOptionsRGBHexClick() { m_narrator->decimalChosen(false); }
 
 void TfZarnov::mOptionsNoBrightnessClick()
 {
-    mOptionsNoBrightness->setChecked(!mOptionsNoBrightness->isChecked());
     m_narrator->brightnessChosen(mOptionsNoBrightness->isChecked());
 }
 
