@@ -46,15 +46,15 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     setAnimated(false);
 
     createMenus();
-    m_zoom = new WindowZoom(*this, scale,
-        { m_menus->item(MenuItem::ZoomIn), m_menus->item(MenuItem::ZoomOut),
-            m_menus->item(MenuItem::ZoomActual), m_menus->item(MenuItem::FullScreen) });
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     m_board = new CircuitBoard(*this, scale);
     setCentralWidget(m_board);
     retranslate();
     m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
+    m_zoom = new WindowZoom(*this, scale, *m_board, *m_narrator,
+        { m_menus->item(MenuItem::ZoomIn), m_menus->item(MenuItem::ZoomOut),
+            m_menus->item(MenuItem::ZoomActual), m_menus->item(MenuItem::FullScreen) });
     m_keyboard = new KeyboardAccess(*this, *m_narrator,
         { { tbPot1, tbPot2, tbPot3 }, imSwitch,
             { edPot1, edPot2, edPot3, edRed, edGreen, edBlue } });
@@ -118,6 +118,12 @@ void TfZarnov::createMenus()
 
 void TfZarnov::connectControls()
 {
+    // A file's picture was decoded at the size it had; it is read again at the new one, and a
+    // file that fails now is reported while the rest of the program follows the zoom.
+    connect(m_zoom, &WindowZoom::laidOut, this, [this] {
+        if (!imPowerSupply1->image().isNull())
+            guarded([this] { ShowSupplyPictures(LedType); });
+    });
     // valueChanged fires for a user's move and for a new position set from code alike, and not
     // at all when the position stays the same.
     const auto onChange = [this](QSlider* pot, void (TfZarnov::*handler)()) {
