@@ -50,6 +50,7 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     // it, and the first text measured waits for that list.
     m_board = new CircuitBoard(*this, scale);
     setCentralWidget(m_board);
+    takeControls();
     retranslate();
     m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
     m_zoom = new WindowZoom(*this, scale, *m_board, *m_narrator,
@@ -116,11 +117,46 @@ void TfZarnov::createMenus()
     mHelpAbout = on(MenuItem::HelpAbout, &W::mHelpAboutClick);
 }
 
+void TfZarnov::takeControls()
+{
+    imPowerSupply1 = m_board->control<PictureWidget>("imPowerSupply1");
+    imPowerSupply2 = m_board->control<PictureWidget>("imPowerSupply2");
+    imPowerSupply3 = m_board->control<PictureWidget>("imPowerSupply3");
+    laVoltage1 = m_board->control<QLabel>("laVoltage1");
+    laVoltage2 = m_board->control<QLabel>("laVoltage2");
+    shSwitchH = m_board->control<ShapeWidget>("shSwitchH");
+    shSwitchV = m_board->control<ShapeWidget>("shSwitchV");
+    imSwitch = m_board->control<PictureWidget>("imSwitch");
+    shLed = m_board->control<ShapeWidget>("shLed");
+    tbPot1 = m_board->control<QSlider>("tbPot1");
+    tbPot2 = m_board->control<QSlider>("tbPot2");
+    tbPot3 = m_board->control<QSlider>("tbPot3");
+    laPot1 = m_board->control<QLabel>("laPot1");
+    laPot2 = m_board->control<QLabel>("laPot2");
+    laPot3 = m_board->control<QLabel>("laPot3");
+    edPot1 = m_board->control<QLineEdit>("edPot1");
+    edPot2 = m_board->control<QLineEdit>("edPot2");
+    edPot3 = m_board->control<QLineEdit>("edPot3");
+    edRed = m_board->control<QLineEdit>("edRed");
+    edGreen = m_board->control<QLineEdit>("edGreen");
+    edBlue = m_board->control<QLineEdit>("edBlue");
+    laT1 = m_board->control<QLabel>("laT1");
+    laT2 = m_board->control<QLabel>("laT2");
+    laT3 = m_board->control<QLabel>("laT3");
+    laP1 = m_board->control<QLabel>("laP1");
+    laP2 = m_board->control<QLabel>("laP2");
+    laP3 = m_board->control<QLabel>("laP3");
+    laLed = m_board->control<QLabel>("laLed");
+    laLedColor = m_board->control<QLabel>("laLedColor");
+}
+
 void TfZarnov::connectControls()
 {
-    // A file's picture was decoded at the size it had; it is read again at the new one, and a
-    // file that fails now is reported while the rest of the program follows the zoom.
+    // Laid out anew, the switch goes back where its state has it. A file's picture was decoded
+    // at the size it had; it is read again at the new one, and a file that fails now is reported
+    // while the rest of the program follows the zoom.
     connect(m_zoom, &WindowZoom::laidOut, this, [this] {
+        m_board->placeSwitch(Switch);
         if (!imPowerSupply1->image().isNull())
             guarded([this] { ShowSupplyPictures(LedType); });
     });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "circuit/circuithistory.h"
+#include "circuit/switchrecord.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -21,17 +22,6 @@ class QLineEdit;
 class QSlider;
 class ShapeWidget;
 class WindowZoom;
-
-struct TSwitch {
-    ShapeWidget* ShapeH = nullptr;
-    ShapeWidget* ShapeV = nullptr;
-    PictureWidget* Image = nullptr;
-    int TopH = 0;
-    int TopV = 0;
-    int TopImage = 0;
-    int Drop = 0;
-    bool Closed = false;
-};
 
 class TfZarnov final : public QMainWindow, private CircuitHistory::Circuit {
     Q_OBJECT
@@ -132,6 +122,8 @@ private:
     void mSimulationRedoClick();
 
     void createMenus();
+    // The named controls the board made, into the window's fields.
+    void takeControls();
     void connectControls();
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
