@@ -39,30 +39,6 @@ QString translatedLedText(const char* format, const TLedDisplay& d, int levels)
     return text;
 }
 
-void showLed(TfZarnov* w, const TLedDisplay& d)
-{
-    if (!d.Lit) {
-        setBoxText(w->edRed, QString());
-        setBoxText(w->edGreen, QString());
-        setBoxText(w->edBlue, QString());
-        w->shLed->setBrushColor(w->board().formColor());
-        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-        return;
-    }
-
-    w->laLedColor->hide();
-    setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
-    setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
-    setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
-    w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
-    w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
-    if (d.LabelVisible) {
-        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-    }
-}
-
 } // namespace
 
 QString ledLabelText(const TLedDisplay& d) { return translatedLedText(d.LabelFormat, d, 0); }
@@ -101,20 +77,38 @@ void OperateSwitch(TSwitch& sw, const QString& action)
         sw.Closed = false;
     else
         sw.Closed = !sw.Closed;
-    fZarnov->board().placeSwitch(sw);
+    fZarnov->m_board->placeSwitch(sw);
 }
 
 void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
     TfZarnov* w = fZarnov;
     // The circuit as this refresh shows it, built once and handed on.
-    const CircuitState state { { p1, p2, p3 }, sw.Closed, w->LedType,
-        { w->mOptionsRGBDec->isChecked(), w->mOptionsNoBrightness->isChecked() } };
+    const CircuitState state { { p1, p2, p3 }, sw.Closed, w->LedType, w->displayOptions() };
     // The colour model decides what shows; this only applies it, in the display's order.
     const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, state.options);
-    showLed(w, d);
+    if (!d.Lit) {
+        setBoxText(w->edRed, QString());
+        setBoxText(w->edGreen, QString());
+        setBoxText(w->edBlue, QString());
+        w->shLed->setBrushColor(w->m_board->formColor());
+        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+        w->laLedColor->show();
+    } else {
+        w->laLedColor->hide();
+        setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
+        setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
+        setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
+        w->shLed->setBrushColor(
+            QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
+        w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
+        if (d.LabelVisible) {
+            CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+            w->laLedColor->show();
+        }
+    }
     // Only once the display shows it is the new state told.
-    w->narrator().displayShown(state, d);
+    w->m_narrator->displayShown(state, d);
 }
 
 void ShowSupplyPictures(const QString& ledType)

@@ -78,6 +78,8 @@ TfZarnov::~TfZarnov()
         fZarnov = nullptr;
 }
 
+void TfZarnov::fitScreen(const QRect& available) { m_zoom->fitScreen(available); }
+
 void TfZarnov::createMenus()
 {
     m_menus = new CircuitMenus(*menuBar(), *this);
@@ -230,8 +232,9 @@ void TfZarnov::changeEvent(QEvent* event)
         m_board->retranslate();
         CircuitBoard::setCaption(laLed, ledTypeCaption(LedType));
         // The label's words follow from the switch and the pots alone.
-        const TLedDisplay d
-            = LedDisplayFor(Switch.Closed, tbPot1->value(), tbPot2->value(), tbPot3->value(), {});
+        const CircuitState state = circuitState();
+        const TLedDisplay d = LedDisplayFor(
+            state.closed, state.pots[0], state.pots[1], state.pots[2], state.options);
         if (d.LabelVisible)
             CircuitBoard::setAutoSizedText(laLedColor, ledLabelText(d));
         m_narrator->retranslate();
@@ -298,7 +301,7 @@ void TfZarnov::runPreset(QAction* item, const QString& preset)
 {
     // What an earlier step has still to say is said first, not lost under this command's news.
     m_narrator->flush();
-    const std::array<int, 3> before { tbPot1->value(), tbPot2->value(), tbPot3->value() };
+    const std::array<int, 3> before = circuitState().pots;
     ResetCircuit(LedType, preset);
     m_narrator->presetRun(item->text(), before);
     refreshLed();
@@ -341,10 +344,15 @@ void TfZarnov::switchLedType(const QString& ledType)
     refreshLed();
 }
 
+TDisplayOptions TfZarnov::displayOptions() const
+{
+    return { mOptionsRGBDec->isChecked(), mOptionsNoBrightness->isChecked() };
+}
+
 CircuitState TfZarnov::circuitState() const
 {
     return { { tbPot1->value(), tbPot2->value(), tbPot3->value() }, Switch.Closed, LedType,
-        { mOptionsRGBDec->isChecked(), mOptionsNoBrightness->isChecked() } };
+        displayOptions() };
 }
 
 StagePictures TfZarnov::stagePictures() const { return m_board->stagePictures(); }
