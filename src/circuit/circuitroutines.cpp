@@ -86,7 +86,8 @@ void DisplayLed(TSwitch sw, int p1, int p2, int p3)
     // The circuit as this refresh shows it, built once and handed on.
     const CircuitState state { { p1, p2, p3 }, sw.Closed, w->LedType, w->displayOptions() };
     // The colour model decides what shows; this only applies it, in the display's order.
-    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, state.options);
+    const TLedDisplay d
+        = LedDisplayFor(state.closed, state.pots[0], state.pots[1], state.pots[2], state.options);
     if (!d.Lit) {
         setBoxText(w->edRed, QString());
         setBoxText(w->edGreen, QString());
