@@ -344,6 +344,15 @@ void TfZarnov::switchLedType(const QString& ledType)
     refreshLed();
 }
 
+void TfZarnov::mOptionsRGBDecClick() { m_narrator->decimalChosen(true); }
+
+void TfZarnov::mOptionsRGBHexClick() { m_narrator->decimalChosen(false); }
+
+void TfZarnov::mOptionsNoBrightnessClick()
+{
+    m_narrator->brightnessChosen(mOptionsNoBrightness->isChecked());
+}
+
 TDisplayOptions TfZarnov::displayOptions() const
 {
     return { mOptionsRGBDec->isChecked(), mOptionsNoBrightness->isChecked() };
@@ -375,15 +384,6 @@ void TfZarnov::restoreCircuit(const CircuitState& state, const StagePictures& pi
         if (!m_board->showStagePictures(pictures))
             ShowSupplyPictures(LedType);
     });
-}
-
-void TfZarnov::mOptionsRGBDecClick() { m_narrator->decimalChosen(true); }
-
-void TfZarnov::mOptionsRGBHexClick() { m_narrator->decimalChosen(false); }
-
-void TfZarnov::mOptionsNoBrightnessClick()
-{
-    m_narrator->brightnessChosen(mOptionsNoBrightness->isChecked());
 }
 
 void TfZarnov::mOptionsZoomInClick() { m_zoom->zoomIn(); }
