@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QSlider>
 #include <QTimer>
 
@@ -199,13 +200,16 @@ int zarnovSteps()
     reportMessagesOnStderr();
     installDesktopLanguage();
     const ZarnovWindows windows = startZarnov();
-    TfZarnov* w = windows.main.get();
+    QMainWindow* w = windows.main.get();
     // With the switch closed every step changes the whole display: boxes, LED and label.
-    w->imSwitch->click();
-    AfterFirstFrame done(w, [w] {
-        stepAndReport(
-            { { w->tbPot1, w->edPot1 }, { w->tbPot2, w->edPot2 }, { w->tbPot3, w->edPot3 } });
-    });
+    w->findChild<PictureWidget*>(QStringLiteral("imSwitch"))->click();
+    const auto pot = [w](const char* slider, const char* box) {
+        return Pot { w->findChild<QSlider*>(QLatin1String(slider)),
+            w->findChild<QLineEdit*>(QLatin1String(box)) };
+    };
+    const std::vector<Pot> pots
+        = { pot("tbPot1", "edPot1"), pot("tbPot2", "edPot2"), pot("tbPot3", "edPot3") };
+    AfterFirstFrame done(w, [pots] { stepAndReport(pots); });
     return QApplication::exec();
 }
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
@@ -104,7 +105,7 @@ void waitUntilActive(QWidget* window)
         waitForMoreEvents();
 }
 
-void closeHelp(TfZarnov* w)
+void closeHelp(QMainWindow* w)
 {
     if (fHelp && fHelp->isVisible()) {
         fHelp->close();
@@ -113,62 +114,79 @@ void closeHelp(TfZarnov* w)
     waitUntilActive(w);
 }
 
-void pressF1(TfZarnov* w) { QTest::keyClick(w, Qt::Key_F1); }
+void pressF1(QMainWindow* w) { QTest::keyClick(w, Qt::Key_F1); }
 
-void setSwitch(TfZarnov* w, bool closed)
+QAction* item(QMainWindow* w, const char* name)
 {
-    if (w->Switch.Closed != closed)
-        w->imSwitch->click();
+    return w->findChild<QAction*>(QLatin1String(name));
+}
+
+QWidget* control(QMainWindow* w, const char* name)
+{
+    return w->findChild<QWidget*>(QLatin1String(name));
+}
+
+// The switch as its lever shows it: the bar rests 18 design pixels above the contacts and drops 9
+// onto them, its own height 10.
+bool switchClosed(QMainWindow* w)
+{
+    const QWidget* bar = control(w, "shSwitchH");
+    return 20 * (control(w, "Shape41")->y() - bar->y()) < 27 * bar->height();
+}
+
+void setSwitch(QMainWindow* w, bool closed)
+{
+    if (switchClosed(w) != closed)
+        static_cast<PictureWidget*>(control(w, "imSwitch"))->click();
 }
 
 // A preset from a different one, so that every time it changes the display.
-template <bool closed> void prepareFromOff(TfZarnov* w)
+template <bool closed> void prepareFromOff(QMainWindow* w)
 {
     setSwitch(w, closed);
-    w->mSimulationResetAllOff->trigger();
+    item(w, "mSimulationResetAllOff")->trigger();
 }
 
-template <bool closed> void prepareFromOn(TfZarnov* w)
+template <bool closed> void prepareFromOn(QMainWindow* w)
 {
     setSwitch(w, closed);
-    w->mSimulationResetAllOn->trigger();
+    item(w, "mSimulationResetAllOn")->trigger();
 }
 
 // A lit LED, so that the change of type has something to put out.
-void prepareLit(TfZarnov* w)
+void prepareLit(QMainWindow* w)
 {
     setSwitch(w, true);
-    w->mSimulationResetAllOn->trigger();
+    item(w, "mSimulationResetAllOn")->trigger();
 }
 
-void toggleLedType(TfZarnov* w)
+void toggleLedType(QMainWindow* w)
 {
-    (w->mOptionsLedAnode->isChecked() ? w->mOptionsLedCathode : w->mOptionsLedAnode)->trigger();
+    item(w, item(w, "mOptionsLedAnode")->isChecked() ? "mOptionsLedCathode" : "mOptionsLedAnode")
+        ->trigger();
 }
 
-void toggleValues(TfZarnov* w)
+void toggleValues(QMainWindow* w)
 {
-    (w->mOptionsRGBHex->isChecked() ? w->mOptionsRGBDec : w->mOptionsRGBHex)->trigger();
+    item(w, item(w, "mOptionsRGBHex")->isChecked() ? "mOptionsRGBDec" : "mOptionsRGBHex")
+        ->trigger();
 }
 
 // English and German in turn, chosen from the language menu; the lit LED is re-worded too.
-void toggleLanguage(TfZarnov* w)
+void toggleLanguage(QMainWindow* w)
 {
-    const auto* english = w->findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"));
-    const QString next = english->isChecked() ? QStringLiteral("de") : QStringLiteral("en");
-    w->findChild<QAction*>(QStringLiteral("mOptionsLanguage_") + next)->trigger();
+    const QAction* english = item(w, "mOptionsLanguage_en");
+    item(w, english->isChecked() ? "mOptionsLanguage_de" : "mOptionsLanguage_en")->trigger();
 }
 
-QAction* item(TfZarnov* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
-
 // Zoomed out a step, so that "Zoom in" has a step to go, on a small screen too.
-void prepareZoomedOut(TfZarnov* w)
+void prepareZoomedOut(QMainWindow* w)
 {
     item(w, "mOptionsZoomActual")->trigger();
     item(w, "mOptionsZoomOut")->trigger();
 }
 
-void setFullScreen(TfZarnov* w, bool on)
+void setFullScreen(QMainWindow* w, bool on)
 {
     QAction* fullScreen = item(w, "mOptionsFullScreen");
     if (fullScreen->isChecked() != on)
@@ -178,14 +196,14 @@ void setFullScreen(TfZarnov* w, bool on)
 }
 
 // A lit LED changed to the other type: the step that undo puts back the most of.
-void prepareLedTypeStep(TfZarnov* w)
+void prepareLedTypeStep(QMainWindow* w)
 {
     prepareLit(w);
     toggleLedType(w);
     waitUntilActive(w);
 }
 
-void prepareLedTypeUndone(TfZarnov* w)
+void prepareLedTypeUndone(QMainWindow* w)
 {
     prepareLedTypeStep(w);
     item(w, "mSimulationUndo")->trigger();
@@ -194,62 +212,64 @@ void prepareLedTypeUndone(TfZarnov* w)
 struct Command {
     const char* name; // as the table prints it
     double budgetMs;
-    void (*prepare)(TfZarnov*); // untimed, before each time; may be null
-    void (*give)(TfZarnov*); // the user's event
+    void (*prepare)(QMainWindow*); // untimed, before each time; may be null
+    void (*give)(QMainWindow*); // the user's event
 };
 
 // Every command the window answers, in the table's order. Menu items are triggered as a click
 // on them triggers them; a new command is one more line here.
 const Command commands[] = {
-    { "switch S click", FrameMs, [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); },
-        [](TfZarnov* w) { QTest::mouseClick(w->imSwitch, Qt::LeftButton); } },
+    { "switch S click", FrameMs,
+        [](QMainWindow* w) { item(w, "mSimulationResetAllOn")->trigger(); },
+        [](QMainWindow* w) { QTest::mouseClick(control(w, "imSwitch"), Qt::LeftButton); } },
     { "Reset all off, switch open", FrameMs, prepareFromOn<false>,
-        [](TfZarnov* w) { w->mSimulationResetAllOff->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetAllOff")->trigger(); } },
     { "Reset all on, switch open", FrameMs, prepareFromOff<false>,
-        [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetAllOn")->trigger(); } },
     { "Reset red, switch open", FrameMs, prepareFromOff<false>,
-        [](TfZarnov* w) { w->mSimulationResetRed->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetRed")->trigger(); } },
     { "Reset green, switch open", FrameMs, prepareFromOff<false>,
-        [](TfZarnov* w) { w->mSimulationResetGreen->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetGreen")->trigger(); } },
     { "Reset blue, switch open", FrameMs, prepareFromOff<false>,
-        [](TfZarnov* w) { w->mSimulationResetBlue->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetBlue")->trigger(); } },
     { "Reset all off, switch closed", FrameMs, prepareFromOn<true>,
-        [](TfZarnov* w) { w->mSimulationResetAllOff->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetAllOff")->trigger(); } },
     { "Reset all on, switch closed", FrameMs, prepareFromOff<true>,
-        [](TfZarnov* w) { w->mSimulationResetAllOn->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetAllOn")->trigger(); } },
     { "Reset red, switch closed", FrameMs, prepareFromOff<true>,
-        [](TfZarnov* w) { w->mSimulationResetRed->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetRed")->trigger(); } },
     { "Reset green, switch closed", FrameMs, prepareFromOff<true>,
-        [](TfZarnov* w) { w->mSimulationResetGreen->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetGreen")->trigger(); } },
     { "Reset blue, switch closed", FrameMs, prepareFromOff<true>,
-        [](TfZarnov* w) { w->mSimulationResetBlue->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationResetBlue")->trigger(); } },
     { "Common cathode / Common anode", FrameMs, prepareLit, toggleLedType },
     { "Decimal / Hexadecimal", FrameMs, prepareLit, toggleValues },
     { "Disable LED brightness", FrameMs, prepareLit,
-        [](TfZarnov* w) { w->mOptionsNoBrightness->trigger(); } },
+        [](QMainWindow* w) { item(w, "mOptionsNoBrightness")->trigger(); } },
     { "F1, help shown again", FrameMs, closeHelp, pressF1 },
-    { "About box, to painted", FrameMs, closeHelp, [](TfZarnov* w) { w->mHelpAbout->trigger(); } },
+    { "About box, to painted", FrameMs, closeHelp,
+        [](QMainWindow* w) { item(w, "mHelpAbout")->trigger(); } },
     { "Language English / Deutsch", FrameMs, prepareLit, toggleLanguage },
     { "Zoom in, a step back to the start", FrameMs, prepareZoomedOut,
-        [](TfZarnov* w) { item(w, "mOptionsZoomIn")->trigger(); } },
+        [](QMainWindow* w) { item(w, "mOptionsZoomIn")->trigger(); } },
     { "Zoom out, a step from the start", FrameMs,
-        [](TfZarnov* w) { item(w, "mOptionsZoomActual")->trigger(); },
-        [](TfZarnov* w) { item(w, "mOptionsZoomOut")->trigger(); } },
-    { "Full screen on, F11", FrameMs, [](TfZarnov* w) { setFullScreen(w, false); },
-        [](TfZarnov* w) { QTest::keyClick(w, Qt::Key_F11); } },
-    { "Full screen off, F11", FrameMs, [](TfZarnov* w) { setFullScreen(w, true); },
-        [](TfZarnov* w) { QTest::keyClick(w, Qt::Key_F11); } },
+        [](QMainWindow* w) { item(w, "mOptionsZoomActual")->trigger(); },
+        [](QMainWindow* w) { item(w, "mOptionsZoomOut")->trigger(); } },
+    { "Full screen on, F11", FrameMs, [](QMainWindow* w) { setFullScreen(w, false); },
+        [](QMainWindow* w) { QTest::keyClick(w, Qt::Key_F11); } },
+    { "Full screen off, F11", FrameMs, [](QMainWindow* w) { setFullScreen(w, true); },
+        [](QMainWindow* w) { QTest::keyClick(w, Qt::Key_F11); } },
     { "Undo the LED type, Ctrl+Z", FrameMs, prepareLedTypeStep,
-        [](TfZarnov* w) { QTest::keySequence(w, QKeySequence::Undo); } },
+        [](QMainWindow* w) { QTest::keySequence(w, QKeySequence::Undo); } },
     { "Redo the LED type", FrameMs, prepareLedTypeUndone,
-        [](TfZarnov* w) { item(w, "mSimulationRedo")->trigger(); } },
+        [](QMainWindow* w) { item(w, "mSimulationRedo")->trigger(); } },
 };
 
 // The first F1 of a process builds the help window's controls: it has its own row.
 const Command firstHelp { "F1, help shown the first time", 2 * FrameMs, closeHelp, pressF1 };
 
 // Adds the widgets painted while the command was timed to `paints`.
-double timeOnce(TfZarnov* w, const Command& command, int& paints)
+double timeOnce(QMainWindow* w, const Command& command, int& paints)
 {
     if (command.prepare) {
         command.prepare(w);
@@ -274,7 +294,7 @@ void report(std::string& out, const Command& command, int paints, const std::str
     out += head + times + "\n";
 }
 
-[[noreturn]] void measureAll(TfZarnov* w, int repetitions)
+[[noreturn]] void measureAll(QMainWindow* w, int repetitions)
 {
     std::string out = "commands\n";
     waitUntilActive(w);
@@ -311,7 +331,7 @@ int main(int argc, char** argv)
     FrameWatch frames;
     watch = &frames;
     const ZarnovWindows windows = startZarnov();
-    TfZarnov* w = windows.main.get();
+    QMainWindow* w = windows.main.get();
     w->activateWindow();
     // Timed once the window has settled: painted, its icon set, everything deferred done.
     QTimer::singleShot(500, w, [w, repetitions] { measureAll(w, repetitions); });

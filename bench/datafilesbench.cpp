@@ -162,13 +162,16 @@ int runDataFileCase(int argc, char** argv, const char* caseName)
     const bool help = std::strncmp(caseName, "help", 4) == 0;
     auto start = Clock::now();
     const ZarnovWindows windows = startZarnov();
+    const QMainWindow* main = windows.main.get();
+    QAction* resetRed = main->findChild<QAction*>(QStringLiteral("mSimulationResetRed"));
+    QAction* showHelp = main->findChild<QAction*>(QStringLiteral("mHelpHelp"));
     if (!help)
         start = Clock::now();
-    windows.main->mSimulationResetRed->trigger();
+    resetRed->trigger();
     QApplication::processEvents();
     if (help) {
         // A text that was read is also laid out for the eye.
-        windows.main->mHelpHelp->trigger();
+        showHelp->trigger();
         QApplication::processEvents();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

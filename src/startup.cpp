@@ -73,7 +73,7 @@ bool startUpFinished() { return startUpDone; }
 
 void fitWindows(const ZarnovWindows& windows, const QRect& available)
 {
-    windows.main->zoom().fitScreen(available);
+    windows.main->fitScreen(available);
     if (windows.help)
         keepWindowInside(windows.help.get(), available);
 }

@@ -300,6 +300,9 @@ ZarnovWindows startZarnovPastFirstFrame()
     return windows;
 }
 
+QMainWindow* mainWindowOf(const ZarnovWindows& windows) { return windows.main.get(); }
+
+WindowTest::WindowTest() = default;
 WindowTest::~WindowTest() = default;
 
 void WindowTest::setUpWindowTest(bool withDataDirectory)
@@ -312,12 +315,18 @@ void WindowTest::setUpWindowTest(bool withDataDirectory)
 
 void WindowTest::tearDownWindowTest()
 {
-    m_window.reset();
-    m_scale.reset();
-    m_windows = ZarnovWindows();
+    destroyWindows();
     setLanguage(QStringLiteral("en"));
     m_capture.reset();
     m_data.reset();
+}
+
+void WindowTest::destroyWindows()
+{
+    m_ui.reset();
+    m_window.reset();
+    m_scale.reset();
+    m_windows = ZarnovWindows();
 }
 
 bool WindowTest::showCircuitWindow()
@@ -332,4 +341,21 @@ DesignScale& WindowTest::scale() const
 {
     Q_ASSERT(m_scale || m_windows.scale);
     return m_scale ? *m_scale : *m_windows.scale;
+}
+
+QMainWindow* WindowTest::circuitWindow() const
+{
+    return m_window ? m_window.get() : mainWindowOf(m_windows);
+}
+
+const CircuitControls& WindowTest::ui() const
+{
+    QMainWindow* window = circuitWindow();
+    Q_ASSERT(window);
+    // A window made anew may take the place in memory of one gone.
+    if (!m_ui || !m_uiWindow || m_uiWindow != window) {
+        m_ui = std::make_unique<CircuitControls>(window);
+        m_uiWindow = window;
+    }
+    return *m_ui;
 }

@@ -5,11 +5,13 @@
 
 #include "app/designscale.h"
 #include "app/messages.h"
+#include "circuitcontrols.h"
 #include "picturefixtures.h"
 #include "startup.h"
 
 #include <QHash>
 #include <QList>
+#include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -24,7 +26,6 @@
 #include <thread>
 
 class QSlider;
-
 class QWidget;
 class TfZarnov;
 
@@ -122,11 +123,14 @@ void failOnQtWarnings();
 // startZarnov(), then what it leaves for after the circuit window's first frame (the help text
 // read, its errors reported), as a user finds the program once it shows.
 ZarnovWindows startZarnovPastFirstFrame();
+// The circuit window of a session, as the main window it is.
+QMainWindow* mainWindowOf(const ZarnovWindows& windows);
 
 // What the window suites share: a suite derives from it, calls setUpWindowTest() from init() and
 // tearDownWindowTest() from cleanup(), and starts the windows its own way.
 class WindowTest : public QObject {
 public:
+    WindowTest();
     ~WindowTest() override;
 
 protected:
@@ -135,18 +139,28 @@ protected:
     void setUpWindowTest(bool withDataDirectory = true);
     // The windows go first, then the capture and the directory; the program speaks English again.
     void tearDownWindowTest();
+    // The windows go, as at the end of a test, with the capture still listening.
+    void destroyWindows();
     // The circuit window alone, as tests of the board use it; false when it did not show.
     bool showCircuitWindow();
 
     // The design scale of the windows in use: the session's, or the one of the circuit window
     // alone.
     DesignScale& scale() const;
+    // The circuit window in use: the one alone, else the session's.
+    QMainWindow* circuitWindow() const;
+    // Its controls, as a test meets them.
+    const CircuitControls& ui() const;
 
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
     ZarnovWindows m_windows; // both windows, from startZarnov()
     std::unique_ptr<DesignScale> m_scale; // the scale of the circuit window alone
     std::unique_ptr<TfZarnov> m_window; // the circuit window alone
+
+private:
+    mutable std::unique_ptr<CircuitControls> m_ui; // of the circuit window in use
+    mutable QPointer<QMainWindow> m_uiWindow; // the window they are of, while it lives
 };
 
 // One message of a Qt Linguist translation file.

@@ -8,7 +8,6 @@
 
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "help/help.h"
 #include "startup.h"
@@ -126,7 +125,7 @@ private slots:
     void aboutBoxIsAnAlert();
 
 private:
-    TfZarnov& window() { return *m_windows.main; }
+    QMainWindow& window() { return *circuitWindow(); }
     QStringList& heard() { return m_listener->heard; }
     Announcer* announcer() { return window().findChild<Announcer*>(); }
     // Waits until the pause after the last change has passed and everything due is said.
@@ -140,7 +139,7 @@ void TestAccessibility::init()
 {
     setUpWindowTest();
     m_windows = startZarnov();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows.main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(circuitWindow()));
     m_listener = std::make_unique<NotificationListener>();
     QVERIFY(announcer());
     announcer()->installEventFilter(m_listener.get());
@@ -183,7 +182,7 @@ void TestAccessibility::names()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(int, role);
-    QObject* object = m_windows.main->findChild<QObject*>(control);
+    QObject* object = window().findChild<QObject*>(control);
     QVERIFY(object);
     QCOMPARE(spoken(object, QAccessible::Name), name);
     QCOMPARE(int(accessible(object)->role()), role);
@@ -229,7 +228,7 @@ void TestAccessibility::valuesFollowTheCircuit()
     QFETCH(QString, redValue);
     QFETCH(QString, switchState);
     QFETCH(QString, led);
-    TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
 
     for (const QString& action : actions) {
         if (action == QLatin1String("switch"))
@@ -239,7 +238,7 @@ void TestAccessibility::valuesFollowTheCircuit()
         else if (action.startsWith(QLatin1String("set ")))
             accessible(w.tbPot1)->valueInterface()->setCurrentValue(action.mid(4).toInt());
         else
-            w.findChild<QAction*>(action)->trigger();
+            w.item(action)->trigger();
     }
     QCOMPARE(accessible(w.tbPot1)->valueInterface()->currentValue().toInt(), red);
     QCOMPARE(spoken(w.edPot1, QAccessible::Value), QString::number(red));
@@ -255,39 +254,39 @@ void TestAccessibility::valuesFollowTheCircuit()
 
 void TestAccessibility::switchCanBePressedByAssistiveTechnology()
 {
-    TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
     QAccessibleActionInterface* actions = accessible(w.imSwitch)->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList({ QAccessibleActionInterface::pressAction() }));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QVERIFY(m_capture->messages.isEmpty());
 }
 
 void TestAccessibility::shortcuts()
 {
-    TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
     QCOMPARE(w.mSimulationExit->text(), QStringLiteral("Exit"));
     QCOMPARE(w.mHelpHelp->text(), QStringLiteral("Help"));
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
 
-    QTest::keySequence(&w, QKeySequence(QKeySequence::HelpContents));
+    QTest::keySequence(w.window, QKeySequence(QKeySequence::HelpContents));
     QVERIFY(fHelp->isVisible());
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keySequence(&w, QKeySequence(QKeySequence::HelpContents));
+    w.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.window));
+    QTest::keySequence(w.window, QKeySequence(QKeySequence::HelpContents));
     QVERIFY(!fHelp->isVisible());
 
     // The platform's quit key where it has one; offscreen has none, so Ctrl+Q stands in.
     const QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     QCOMPARE(w.mSimulationExit->shortcut(),
         quitKeys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quitKeys.first());
-    QTest::keySequence(&w, w.mSimulationExit->shortcut());
-    QVERIFY(!w.isVisible());
+    QTest::keySequence(w.window, w.mSimulationExit->shortcut());
+    QVERIFY(!w.window->isVisible());
 }
 
 void TestAccessibility::settle() { QTRY_VERIFY(!announcer()->isPending()); }
@@ -302,7 +301,7 @@ void TestAccessibility::activateCircuitWindow()
 
 void TestAccessibility::switchIsAFocusableControl()
 {
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
     QAccessibleInterface* sw = accessible(w.imSwitch);
     QCOMPARE(sw->text(QAccessible::Name), QStringLiteral("Switch S"));
@@ -311,15 +310,15 @@ void TestAccessibility::switchIsAFocusableControl()
 
     // A click gives it the focus, so that the reader follows; Space then works it.
     QTest::mouseClick(w.imSwitch, Qt::LeftButton);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     QCOMPARE(QApplication::focusWidget(), w.imSwitch);
     QVERIFY(sw->state().focused);
     press(Qt::Key_Space);
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
     QCOMPARE(w.imSwitch->y(), scale().dp(596));
     press(Qt::Key_Space);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     QCOMPARE(sw->text(QAccessible::Description),
         QStringLiteral("closed, red 0, green 0, blue 0: black"));
     QCOMPARE(w.imSwitch->y(), scale().dp(605));
@@ -328,7 +327,7 @@ void TestAccessibility::switchIsAFocusableControl()
     // A held Space is one press, not a switch flickering open and shut.
     QTest::simulateEvent(
         w.imSwitch, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
 }
 
 void TestAccessibility::sClicksTheSwitch_data()
@@ -344,7 +343,7 @@ void TestAccessibility::sClicksTheSwitch_data()
 void TestAccessibility::sClicksTheSwitch()
 {
     QFETCH(QString, focus);
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
     if (QApplication::focusWidget())
         QApplication::focusWidget()->clearFocus();
@@ -353,27 +352,27 @@ void TestAccessibility::sClicksTheSwitch()
     else if (focus == QLatin1String("imSwitch"))
         press(Qt::Key_Tab);
     else if (!focus.isEmpty())
-        QTest::mouseClick(w.findChild<QWidget*>(focus), Qt::LeftButton);
+        QTest::mouseClick(w.window->findChild<QWidget*>(focus), Qt::LeftButton);
     QCOMPARE(
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
 
     // The same as a click on the lever: the bar, stem and click area drop, the display shows.
     press(Qt::Key_S);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     QCOMPARE(w.shSwitchH->y(), scale().dp(625));
     QCOMPARE(w.shSwitchV->y(), scale().dp(609));
     QCOMPARE(w.imSwitch->y(), scale().dp(605));
     QCOMPARE(w.edRed->text(), QStringLiteral("0"));
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED color = black "));
     press(Qt::Key_S);
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(w.shSwitchH->y(), scale().dp(616));
     QCOMPARE(w.imSwitch->y(), scale().dp(596));
     QVERIFY(w.edRed->text().isEmpty());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
     // Shift+S is no key of ours.
     press(Qt::Key_S, Qt::ShiftModifier);
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
 }
 
 void TestAccessibility::notifications_data()
@@ -464,7 +463,7 @@ void TestAccessibility::notifications()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, said);
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
     // The window opens with the focus on the switch; a row starts from no focus, and the keys of
     // the row put it where they like.
@@ -482,16 +481,16 @@ void TestAccessibility::notifications()
         else if (keys.contains(step))
             press(keys.value(step));
         else
-            w.findChild<QAction*>(step)->trigger();
+            w.item(step)->trigger();
     }
     settle();
     QCOMPARE(heard(), said);
     QVERIFY(m_capture->messages.isEmpty());
     // L only speaks.
-    const bool closed = w.Switch.Closed;
+    const bool closed = w.switchClosed();
     const int positions[] = { w.tbPot1->value(), w.tbPot2->value(), w.tbPot3->value() };
     press(Qt::Key_L);
-    QCOMPARE(w.Switch.Closed, closed);
+    QCOMPARE(w.switchClosed(), closed);
     QCOMPARE(w.tbPot1->value(), positions[0]);
     QCOMPARE(w.tbPot2->value(), positions[1]);
     QCOMPARE(w.tbPot3->value(), positions[2]);
@@ -522,7 +521,7 @@ void TestAccessibility::aDragIsAnnouncedOnce_data()
 void TestAccessibility::aDragIsAnnouncedOnce()
 {
     QFETCH(bool, mouse);
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
     press(Qt::Key_S);
     settle();
@@ -570,9 +569,9 @@ void TestAccessibility::ctrlDigitFocusesAPot()
     QFETCH(int, digit);
     QFETCH(QString, pot);
     QFETCH(QString, where);
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
-    auto* slider = w.findChild<QSlider*>(pot);
+    auto* slider = w.window->findChild<QSlider*>(pot);
 
     // The focus moves and the reader says so itself: no refresh, no notification.
     press(Qt::Key_0 + digit, Qt::ControlModifier);
@@ -596,13 +595,13 @@ void TestAccessibility::ctrlDigitFocusesAPot()
     QCOMPARE(refreshes, 2);
     press(Qt::Key_End);
     QCOMPARE(slider->value(), 10000);
-    QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edPot%1").arg(digit))->text(),
+    QCOMPARE(w.window->findChild<QLineEdit*>(QStringLiteral("edPot%1").arg(digit))->text(),
         QStringLiteral("10000"));
 }
 
 void TestAccessibility::tabGoesFromAPotToTheSwitch()
 {
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     activateCircuitWindow();
     for (int digit : { 1, 2, 3 }) {
         press(Qt::Key_0 + digit, Qt::ControlModifier);
@@ -618,7 +617,7 @@ void TestAccessibility::tabGoesFromAPotToTheSwitch()
 
 void TestAccessibility::keysActOnlyInTheCircuitWindow()
 {
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     const auto pressAll = [] {
         press(Qt::Key_S);
         press(Qt::Key_L);
@@ -629,7 +628,7 @@ void TestAccessibility::keysActOnlyInTheCircuitWindow()
     w.mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowActive(fHelp));
     pressAll();
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(QApplication::activeWindow(), fHelp);
     QVERIFY(!QApplication::activePopupWidget());
     fHelp->close();
@@ -637,11 +636,11 @@ void TestAccessibility::keysActOnlyInTheCircuitWindow()
     // A real box, shown without waiting for it.
     activateCircuitWindow();
     const auto box = createMessageBox(
-        { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() }, &w);
+        { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() }, w.window);
     box->show();
     QVERIFY(QTest::qWaitForWindowActive(box.get()));
     pressAll();
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(w.tbPot1 != QApplication::focusWidget());
     box->close();
@@ -649,23 +648,23 @@ void TestAccessibility::keysActOnlyInTheCircuitWindow()
     // In the circuit window itself they act.
     activateCircuitWindow();
     press(Qt::Key_S);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     settle();
     QCOMPARE(heard(), texts("Switch S, closed, red 0, green 0, blue 0: black"));
 }
 
 void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
 {
-    TfZarnov& w = window();
-    QMenu* simulation = w.findChild<QMenu*>(QStringLiteral("mSimulation"));
-    QMenu* help = w.findChild<QMenu*>(QStringLiteral("mHelp"));
+    const CircuitControls& w = ui();
+    QMenu* simulation = w.window->findChild<QMenu*>(QStringLiteral("mSimulation"));
+    QMenu* help = w.window->findChild<QMenu*>(QStringLiteral("mHelp"));
     // Offscreen, a closed popup leaves the application without an active window, where a real
     // desktop gives the activation back: do so by hand before each new key.
     const auto menusClosed = [&w] {
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_COMPARE(w.focusWidget(), w.tbPot2);
-        w.activateWindow();
-        QTRY_VERIFY(w.isActiveWindow());
+        QTRY_COMPARE(w.window->focusWidget(), w.tbPot2);
+        w.window->activateWindow();
+        QTRY_VERIFY(w.window->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), w.tbPot2);
     };
     activateCircuitWindow();
@@ -674,7 +673,7 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
 
     press(Qt::Key_F10);
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
-    QVERIFY(w.menuBar()->hasFocus());
+    QVERIFY(w.window->menuBar()->hasFocus());
     press(Qt::Key_Escape);
     menusClosed();
 
@@ -685,7 +684,7 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QVERIFY(heard().isEmpty()); // the bar says the first menu's name itself
     press(Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
-    QVERIFY(w.menuBar()->hasFocus());
+    QVERIFY(w.window->menuBar()->hasFocus());
     // The reader goes straight to the new menu's first item: the window names the menu.
     settle();
     QCOMPARE(heard(), texts("Help menu"));
@@ -716,8 +715,8 @@ void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus()
 {
     QFETCH(bool, onTheSwitch);
     QFETCH(QString, said);
-    TfZarnov& w = window();
-    QMenu* simulation = w.findChild<QMenu*>(QStringLiteral("mSimulation"));
+    const CircuitControls& w = ui();
+    QMenu* simulation = w.window->findChild<QMenu*>(QStringLiteral("mSimulation"));
     activateCircuitWindow();
     QWidget* const focus = onTheSwitch ? static_cast<QWidget*>(w.imSwitch) : w.edRed;
     if (onTheSwitch) {
@@ -737,7 +736,7 @@ void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus()
         press(Qt::Key_Up);
     QCOMPARE(simulation->activeAction(), w.mSimulationResetBlue);
     press(Qt::Key_Return);
-    QTRY_COMPARE(w.focusWidget(), focus);
+    QTRY_COMPARE(w.window->focusWidget(), focus);
     settle();
     QCOMPARE(heard(), QStringList { said });
 }
@@ -752,7 +751,7 @@ void TestAccessibility::helpWindowIsAWindowReadByKeys_data()
 void TestAccessibility::helpWindowIsAWindowReadByKeys()
 {
     QFETCH(bool, byEscape);
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     QCOMPARE(int(accessible(fHelp)->role()), int(QAccessible::Window));
     QCOMPARE(spoken(fHelp, QAccessible::Name), QStringLiteral("Quorvel"));
 
@@ -774,7 +773,7 @@ void TestAccessibility::helpWindowIsAWindowReadByKeys()
     else
         QTest::mouseClick(fHelp->btClose, Qt::LeftButton);
     QVERIFY(!fHelp->isVisible());
-    QTRY_VERIFY(w.isActiveWindow());
+    QTRY_VERIFY(w.window->isActiveWindow());
     QVERIFY(m_capture->messages.isEmpty());
 }
 

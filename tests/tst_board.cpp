@@ -4,7 +4,6 @@
 #include "app/designscale.h"
 #include "circuit/boardtable.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 
 #include <QLabel>
@@ -153,7 +152,7 @@ void TestBoard::init()
 
 void TestBoard::cleanup()
 {
-    m_window.reset();
+    destroyWindows();
     const bool noMessages = m_capture->messages.isEmpty();
     tearDownWindowTest();
     QVERIFY(noMessages);
@@ -161,12 +160,12 @@ void TestBoard::cleanup()
 
 QWidget* TestBoard::control(const char* name) const
 {
-    return m_window->centralWidget()->findChild<QWidget*>(QLatin1String(name));
+    return circuitWindow()->centralWidget()->findChild<QWidget*>(QLatin1String(name));
 }
 
 int TestBoard::stackIndex(const char* name) const
 {
-    return m_window->centralWidget()->children().indexOf(control(name));
+    return circuitWindow()->centralWidget()->children().indexOf(control(name));
 }
 
 int TestBoard::darkestAround(const QImage& board, qreal x, qreal y) const
@@ -184,7 +183,7 @@ int TestBoard::darkestAround(const QImage& board, qreal x, qreal y) const
 void TestBoard::everyControlInOrderAndPlace()
 {
     QList<QWidget*> children;
-    for (QObject* child : m_window->centralWidget()->children()) {
+    for (QObject* child : circuitWindow()->centralWidget()->children()) {
         if (auto* widget = qobject_cast<QWidget*>(child))
             children.append(widget);
     }
@@ -253,7 +252,7 @@ void TestBoard::fonts()
     QFETCH(QString, name);
     QFETCH(int, height);
     QFETCH(bool, bold);
-    const QFont font = m_window->centralWidget()->findChild<QWidget*>(name)->font();
+    const QFont font = circuitWindow()->centralWidget()->findChild<QWidget*>(name)->font();
     QCOMPARE(font.pixelSize(), scale().dp(height));
     QCOMPARE(font.bold(), bold);
 }
@@ -261,13 +260,13 @@ void TestBoard::fonts()
 void TestBoard::colourLabelIsWhiteOnOpaqueBlack()
 {
     // Closed on red: the label reads the name over the white board.
-    m_window->imSwitchClick();
-    m_window->tbPot1->setValue(10000);
-    QLabel* label = m_window->laLedColor;
+    ui().imSwitch->click();
+    ui().tbPot1->setValue(10000);
+    QLabel* label = ui().laLedColor;
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QStringLiteral(" LED color = red "));
 
-    const QImage board = m_window->centralWidget()->grab().toImage();
+    const QImage board = circuitWindow()->centralWidget()->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const QRect area = label->geometry();
     int black = 0;
@@ -322,7 +321,7 @@ void TestBoard::picturesContinueTheirWires()
 {
     QFETCH(QPointF, onLine);
     QFETCH(QPointF, aside);
-    const QImage board = m_window->centralWidget()->grab().toImage();
+    const QImage board = circuitWindow()->centralWidget()->grab().toImage();
 
     QVERIFY2(darkestAround(board, onLine.x(), onLine.y()) < 90, "no line where the wire meets");
     const QPointF before = onLine - aside;
@@ -340,7 +339,7 @@ void TestBoard::dotsPaintOverPicturesAndWires()
     QVERIFY(stackIndex("imSwitch") > stackIndex("Shape42"));
 
     // Inside the dot over the first stage's top junction, where the picture itself is white.
-    const QImage board = m_window->centralWidget()->grab().toImage();
+    const QImage board = circuitWindow()->centralWidget()->grab().toImage();
     QVERIFY(darkestAround(board, 271.5 - 4, 126.5 - 4) < 60);
     // And over the second stage's left junction, beside the lead.
     QVERIFY(darkestAround(board, 469.5, 231.5 + 5) < 60);
@@ -354,9 +353,10 @@ void TestBoard::ledShapeCoversTheLedPicture()
     QVERIFY(led->geometry().contains(picture->geometry().center()));
 
     // Lit red, the picture's centre shows the LED's fill.
-    m_window->imSwitchClick();
-    m_window->tbPot1->setValue(10000);
-    const QColor shown = grabbedColour(m_window->centralWidget(), picture->geometry().center());
+    ui().imSwitch->click();
+    ui().tbPot1->setValue(10000);
+    const QColor shown
+        = grabbedColour(circuitWindow()->centralWidget(), picture->geometry().center());
     QCOMPARE(shown.rgb(), QColor(255, 0, 0).rgb());
 }
 
@@ -364,19 +364,19 @@ void TestBoard::leverTouchesTheContactsOnlyWhenClosed()
 {
     const QRect left = control("Shape41")->geometry();
     const QRect right = control("Shape42")->geometry();
-    QVERIFY(!m_window->shSwitchH->geometry().intersects(left));
-    QVERIFY(!m_window->shSwitchH->geometry().intersects(right));
-    m_window->imSwitchClick();
-    QVERIFY(m_window->shSwitchH->geometry().intersects(left));
-    QVERIFY(m_window->shSwitchH->geometry().intersects(right));
+    QVERIFY(!ui().shSwitchH->geometry().intersects(left));
+    QVERIFY(!ui().shSwitchH->geometry().intersects(right));
+    ui().imSwitch->click();
+    QVERIFY(ui().shSwitchH->geometry().intersects(left));
+    QVERIFY(ui().shSwitchH->geometry().intersects(right));
 }
 
 void TestBoard::labelsShowTheirWholeText()
 {
-    QCOMPARE(m_window->laP1->text(), QStringLiteral("P\u2081"));
-    QCOMPARE(m_window->laP2->text(), QStringLiteral("P\u2082"));
-    QCOMPARE(m_window->laP3->text(), QStringLiteral("P\u2083"));
-    for (QLabel* label : m_window->centralWidget()->findChildren<QLabel*>()) {
+    QCOMPARE(ui().laP1->text(), QStringLiteral("P\u2081"));
+    QCOMPARE(ui().laP2->text(), QStringLiteral("P\u2082"));
+    QCOMPARE(ui().laP3->text(), QStringLiteral("P\u2083"));
+    for (QLabel* label : circuitWindow()->centralWidget()->findChildren<QLabel*>()) {
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
             qPrintable(label->objectName()));
     }

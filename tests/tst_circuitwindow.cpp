@@ -4,7 +4,6 @@
 #include "app/designscale.h"
 #include "circuit/circuitboard.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 
@@ -12,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QSlider>
 #include <QTest>
@@ -50,7 +50,7 @@ void TestCircuitWindow::init()
 
 void TestCircuitWindow::cleanup()
 {
-    m_window.reset();
+    destroyWindows();
     const QStringList errors = m_capture->errors();
     const bool noMessages = m_capture->messages.isEmpty();
     tearDownWindowTest();
@@ -60,19 +60,19 @@ void TestCircuitWindow::cleanup()
 // A real click on the window at a point of the design layout: Qt itself finds the control.
 void TestCircuitWindow::clickSwitch(const QPoint& designPoint)
 {
-    QWidget* board = m_window->centralWidget();
+    QMainWindow* window = circuitWindow();
+    QWidget* board = window->centralWidget();
     const QPoint inBoard(scale().dp(designPoint.x()), scale().dp(designPoint.y()));
-    QTest::mouseClick(
-        m_window->windowHandle(), Qt::LeftButton, {}, board->mapTo(m_window.get(), inBoard));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, board->mapTo(window, inBoard));
 }
 
 void TestCircuitWindow::firstShowing()
 {
-    TfZarnov& w = *m_window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quorvel"));
-    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(w.centralWidget()->size(), QSize(scale().dp(1212), scale().dp(815)));
+    const CircuitControls& w = ui();
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("Quorvel"));
+    QVERIFY(!(w.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(w.window->centralWidget()->size(), QSize(scale().dp(1212), scale().dp(815)));
 
     QCOMPARE(w.edPot1->text(), QStringLiteral("0"));
     QCOMPARE(w.edPot2->text(), QStringLiteral("0"));
@@ -82,13 +82,13 @@ void TestCircuitWindow::firstShowing()
     QVERIFY(w.edBlue->text().isEmpty());
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
 
     QCOMPARE(w.laPot1->text(), QStringLiteral("P\u2081"));
     QCOMPARE(w.laPot2->text(), QStringLiteral("P\u2082"));
     QCOMPARE(w.laPot3->text(), QStringLiteral("P\u2083"));
-    QCOMPARE(w.LedType, QStringLiteral("cathode"));
-    QVERIFY(!w.Switch.Closed);
+    QCOMPARE(w.ledType(), QStringLiteral("cathode"));
+    QVERIFY(!w.switchClosed());
 
     for (QLineEdit* box : { w.edPot1, w.edRed }) {
         QVERIFY(box->isReadOnly());
@@ -112,7 +112,7 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
                 walk(action->menu(), depth + 1);
         }
     };
-    for (QAction* top : m_window->menuBar()->actions()) {
+    for (QAction* top : circuitWindow()->menuBar()->actions()) {
         seen.append(
             top->menu()->objectName() + QStringLiteral(" \"") + top->text() + QStringLiteral("\""));
         walk(top->menu(), 1);
@@ -166,8 +166,8 @@ void TestCircuitWindow::menuItemsAndCheckMarks()
         QStringLiteral("  mHelpAbout \"About\""),
     };
     QCOMPARE(seen, expected);
-    QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mOptionsLed")));
-    QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mOptionsRGB")));
+    QVERIFY(circuitWindow()->findChild<QMenu*>(QStringLiteral("mOptionsLed")));
+    QVERIFY(circuitWindow()->findChild<QMenu*>(QStringLiteral("mOptionsRGB")));
 }
 
 void TestCircuitWindow::switchClicksMoveTheLever_data()
@@ -181,11 +181,11 @@ void TestCircuitWindow::switchClicksMoveTheLever_data()
 void TestCircuitWindow::switchClicksMoveTheLever()
 {
     QFETCH(QPoint, where);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
     const int left = w.shSwitchH->x();
 
     clickSwitch(where);
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     QCOMPARE(w.shSwitchH->y(), scale().dp(625));
     QCOMPARE(w.shSwitchV->y(), scale().dp(609));
     QCOMPARE(w.imSwitch->y(), scale().dp(605));
@@ -194,7 +194,7 @@ void TestCircuitWindow::switchClicksMoveTheLever()
 
     // The click area moved down with the lever; a click at the same point still reaches it.
     clickSwitch(where + QPoint(0, 9));
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(w.shSwitchH->y(), scale().dp(616));
     QCOMPARE(w.shSwitchV->y(), scale().dp(600));
     QCOMPARE(w.imSwitch->y(), scale().dp(596));
@@ -265,7 +265,7 @@ void TestCircuitWindow::display()
     QFETCH(QString, label);
     QFETCH(QColor, fill);
     QFETCH(int, pattern);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
 
     if (hex)
         w.mOptionsRGBHex->trigger();
@@ -289,7 +289,7 @@ void TestCircuitWindow::display()
     QCOMPARE(w.laLedColor->isVisible(), !label.isEmpty());
     if (!label.isEmpty())
         QCOMPARE(w.laLedColor->text(), label);
-    QCOMPARE(w.shLed->brushColor(), fill.isValid() ? fill : w.board().formColor());
+    QCOMPARE(w.shLed->brushColor(), fill.isValid() ? fill : w.formColor());
     QCOMPARE(int(w.shLed->brushStyle()), pattern);
 }
 
@@ -313,7 +313,7 @@ void TestCircuitWindow::ledFillAsPainted()
     QFETCH(bool, brightness);
     QFETCH(QColor, fill);
     QFETCH(bool, gaps);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
 
     if (brightness)
         w.mOptionsNoBrightness->trigger();
@@ -323,7 +323,7 @@ void TestCircuitWindow::ledFillAsPainted()
     w.tbPot3->setValue(pots[2]);
 
     // What the board shows inside the LED circle, away from its outline.
-    const QImage board = w.centralWidget()->grab().toImage();
+    const QImage board = w.window->centralWidget()->grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     const QPointF centre = QRectF(w.shLed->geometry()).center();
     const qreal radius = w.shLed->width() / 2.0 - 3;
@@ -355,20 +355,20 @@ void TestCircuitWindow::ledFillAsPainted()
 
 void TestCircuitWindow::openingKeepsTheLastPattern()
 {
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
     w.mOptionsNoBrightness->trigger();
     clickSwitch();
     QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
     clickSwitch({ 1074, 614 });
-    QVERIFY(!w.Switch.Closed);
-    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
+    QVERIFY(!w.switchClosed());
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
     QCOMPARE(w.shLed->brushStyle(), Qt::BDiagPattern);
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
 }
 
 void TestCircuitWindow::slidersFollowKeysAndWheel()
 {
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
     clickSwitch();
     QTest::mouseClick(w.tbPot2, Qt::LeftButton, {}, QPoint(1, w.tbPot2->height() / 2));
     QCOMPARE(QApplication::focusWidget(), w.tbPot2);
@@ -392,14 +392,14 @@ void TestCircuitWindow::slidersFollowKeysAndWheel()
 
 void TestCircuitWindow::tabNeverReachesTheControls()
 {
-    m_window->activateWindow();
+    circuitWindow()->activateWindow();
     for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QTest::keyClick(circuitWindow(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(!qobject_cast<QSlider*>(focus));
         QVERIFY(!qobject_cast<QLineEdit*>(focus));
         // The switch is a keyboard control of its own, the one that Tab reaches.
-        QCOMPARE(focus, m_window->imSwitch);
+        QCOMPARE(focus, ui().imSwitch);
     }
 }
 

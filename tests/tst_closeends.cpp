@@ -4,8 +4,6 @@
 // The program's own event loop runs here, so this suite has a process of its own.
 #include "testsupport.h"
 
-#include "circuit/rgbled.h"
-
 #include <QApplication>
 #include <QMetaObject>
 #include <QTest>
@@ -23,10 +21,10 @@ private slots:
 void TestCloseEnds::closeEndsTheLoopBeforeAnotherWindowShows()
 {
     m_windows = startZarnov();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows.main.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(circuitWindow()));
     QWidget late;
     late.resize(100, 100);
-    TfZarnov* main = m_windows.main.get();
+    QMainWindow* main = circuitWindow();
     QTimer::singleShot(0, main, [main, &late] {
         // Waiting in the queue when the close comes, as a step after the first frame may be.
         QMetaObject::invokeMethod(

@@ -8,7 +8,6 @@
 
 #include "app/designscale.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "help/help.h"
 #include "startup.h"
 
@@ -313,7 +312,7 @@ QPalette TestContrast::openUnderRowPalettes()
     QFETCH(QPalette, desktop);
     QApplication::setPalette(opensUnder);
     m_windows = startZarnov();
-    if (!QTest::qWaitForWindowExposed(m_windows.main.get()))
+    if (!QTest::qWaitForWindowExposed(circuitWindow()))
         qFatal("the circuit window did not show");
     if (desktop != opensUnder) {
         QApplication::setPalette(desktop);
@@ -325,7 +324,7 @@ QPalette TestContrast::openUnderRowPalettes()
 
 void TestContrast::sampleMainWindow(const QString& state, QList<Sample>& samples) const
 {
-    TfZarnov* window = m_windows.main.get();
+    QMainWindow* window = circuitWindow();
     const QHash<QString, Behind>& expected = mainWindowTexts();
     for (QObject* child : window->centralWidget()->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
@@ -346,7 +345,7 @@ void TestContrast::sampleMainWindow(const QString& state, QList<Sample>& samples
 
 void TestContrast::sampleMenus(QList<Sample>& samples) const
 {
-    TfZarnov* window = m_windows.main.get();
+    QMainWindow* window = circuitWindow();
     QMenuBar* bar = window->menuBar();
     const QImage barImage = bar->grab().toImage();
     for (QAction* action : bar->actions())
@@ -378,20 +377,20 @@ void TestContrast::everyTextReadable_data() { addDesktopRows(); }
 void TestContrast::everyTextReadable()
 {
     const QPalette desktop = openUnderRowPalettes();
-    TfZarnov* window = m_windows.main.get();
+    QMainWindow* window = circuitWindow();
     QList<Sample> samples;
 
     // The window as it opens, then lit, with its values and the colour's name.
     sampleMainWindow(QStringLiteral("off: "), samples);
-    QTest::mouseClick(window->imSwitch, Qt::LeftButton);
-    window->mSimulationResetRed->trigger();
-    QVERIFY(window->laLedColor->isVisible());
-    QCOMPARE(window->edRed->text(), QStringLiteral("255"));
+    QTest::mouseClick(ui().imSwitch, Qt::LeftButton);
+    ui().mSimulationResetRed->trigger();
+    QVERIFY(ui().laLedColor->isVisible());
+    QCOMPARE(ui().edRed->text(), QStringLiteral("255"));
     sampleMainWindow(QStringLiteral("lit: "), samples);
 
     sampleMenus(samples);
 
-    window->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     TfHelp* help = m_windows.help.get();
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QVERIFY(!help->Memo1->toPlainText().isEmpty());
@@ -399,7 +398,7 @@ void TestContrast::everyTextReadable()
     samples.append(sampleByRemoval(help, help->btClose, help->btClose, Behind::Desktop));
 
     // The About message the menu shows, in the box the program would show it in.
-    window->mHelpAbout->trigger();
+    ui().mHelpAbout->trigger();
     QCOMPARE(m_capture->messages.size(), 1);
     const std::unique_ptr<QMessageBox> box
         = createMessageBox(m_capture->messages.takeFirst(), window);
@@ -429,7 +428,7 @@ void TestContrast::drawingStaysBlackOnWhite_data() { addDesktopRows(); }
 void TestContrast::drawingStaysBlackOnWhite()
 {
     const QPalette desktop = openUnderRowPalettes();
-    QWidget* board = m_windows.main->centralWidget();
+    QWidget* board = circuitWindow()->centralWidget();
     const auto at = [this, board](int x, int y) {
         return grabbedColour(board, QPoint(scale().dp(x), scale().dp(y)));
     };

@@ -7,7 +7,6 @@
 
 #include "app/designscale.h"
 #include "circuit/circuitboard.h"
-#include "circuit/rgbled.h"
 #include "circuit/windowzoom.h"
 
 #include <QAction>
@@ -75,17 +74,17 @@ void TestCrispEdges::init()
     setUpWindowTest(false);
     QVERIFY(showCircuitWindow());
     const qreal zoom = qEnvironmentVariable("ZARNOV_TEST_ZOOM", QStringLiteral("1")).toDouble();
-    m_window->zoom().zoomTo(zoom);
+    ui().zoom().zoomTo(zoom);
     QCOMPARE(scale().zoom(), zoom);
     if (qEnvironmentVariableIsSet("ZARNOV_TEST_FULLSCREEN")) {
-        m_window->findChild<QAction*>(QStringLiteral("mOptionsFullScreen"))->trigger();
-        QTRY_COMPARE(m_window->geometry(), m_window->screen()->geometry());
+        ui().item(QStringLiteral("mOptionsFullScreen"))->trigger();
+        QTRY_COMPARE(circuitWindow()->geometry(), circuitWindow()->screen()->geometry());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         // Not one of the steps: the edges must not rely on a round factor.
         QVERIFY2(std::abs(scale().zoom() * 100 - std::round(scale().zoom() * 100)) > 0.01,
             qPrintable(QString::number(scale().zoom())));
     }
-    m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_shot = circuitWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     m_ratio = m_shot.devicePixelRatio();
     // The ratio the run asks for: a scale factor, or the display's DPI where the platform
     // takes it from the system (ZARNOV_TEST_RATIO).
@@ -99,13 +98,13 @@ void TestCrispEdges::cleanup() { tearDownWindowTest(); }
 
 QWidget* TestCrispEdges::control(const QString& name) const
 {
-    return m_window->centralWidget()->findChild<QWidget*>(name);
+    return circuitWindow()->centralWidget()->findChild<QWidget*>(name);
 }
 
 QPoint TestCrispEdges::device(const QPointF& boardPoint) const
 {
     const QPointF inWindow
-        = boardPoint + QPointF(m_window->centralWidget()->mapTo(m_window.get(), QPoint()));
+        = boardPoint + QPointF(circuitWindow()->centralWidget()->mapTo(circuitWindow(), QPoint()));
     return QPoint(int(std::floor(inWindow.x() * m_ratio)), int(std::floor(inWindow.y() * m_ratio)));
 }
 
@@ -147,7 +146,7 @@ void TestCrispEdges::boardOutlineIsSolid()
     QFETCH(QString, edge);
     QFETCH(qreal, along);
     const QRect board = control(QStringLiteral("Shape22"))->geometry();
-    const QRgb form = m_window->board().formColor().rgb();
+    const QRgb form = ui().formColor().rgb();
     const int reach = int(std::ceil(3 * m_ratio)); // device pixels scanned either side
     QPoint from;
     QPoint step;
@@ -263,7 +262,7 @@ void TestCrispEdges::valueBoxFramesAreSolid()
     QWidget* widget = control(box);
     QVERIFY(widget);
     widget->setProperty("text", QStringLiteral("10000"));
-    m_shot = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_shot = circuitWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = widget->geometry();
     // The lowest boxes sit a few design pixels above the window's edge, which at a small zoom
     // leaves less than the usual reach below them.
@@ -283,7 +282,7 @@ void TestCrispEdges::valueBoxFramesAreSolid()
         step = QPoint(left ? 1 : -1, 0);
     }
     const QList<QRgb> pixels = scan(m_shot, from, step, 2 * reach + 1);
-    const QRgb outside = m_window->palette().color(QPalette::Window).rgb();
+    const QRgb outside = circuitWindow()->palette().color(QPalette::Window).rgb();
     const QRgb inside = widget->palette().color(QPalette::Base).rgb();
     const auto frame
         = std::find_if(pixels.cbegin(), pixels.cend(), [outside](QRgb p) { return p != outside; });

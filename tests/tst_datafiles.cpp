@@ -7,7 +7,6 @@
 
 #include "app/datafiles.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "help/help.h"
 #include "startup.h"
 
@@ -111,17 +110,11 @@ void TestDataFiles::init() { setUpWindowTest(); }
 
 void TestDataFiles::cleanup() { tearDownWindowTest(); }
 
-QAction* TestDataFiles::action(const char* name) const
-{
-    auto* found = m_windows.main->findChild<QAction*>(QLatin1String(name));
-    if (!found)
-        qFatal("no menu item %s", name);
-    return found;
-}
+QAction* TestDataFiles::action(const char* name) const { return ui().item(QLatin1String(name)); }
 
 QStringList TestDataFiles::values() const
 {
-    const TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
     return { w.edRed->text(), w.edGreen->text(), w.edBlue->text() };
 }
 
@@ -373,8 +366,8 @@ void TestDataFiles::filesUnderTheirNames()
     } else {
         m_windows = startZarnov();
         QVERIFY(m_capture->messages.isEmpty());
-        m_windows.main->imSwitchClick();
-        pictureBefore = m_windows.main->imPowerSupply1->image();
+        ui().imSwitch->click();
+        pictureBefore = ui().imPowerSupply1->image();
         place(name, how, content, size);
         guard.arm(QStringLiteral("Reset red reading power_supply.jpg"));
         action("mSimulationResetRed")->trigger();
@@ -383,7 +376,7 @@ void TestDataFiles::filesUnderTheirNames()
     if (QTest::currentTestFailed())
         return;
 
-    TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
 #ifdef Q_OS_WIN
     if (how == QLatin1String("locked") && m_capture->messages.isEmpty())
         QSKIP("Wine lets a read pass over a range that another handle has locked");
@@ -397,7 +390,7 @@ void TestDataFiles::filesUnderTheirNames()
             QFileInfo(m_data->path()).canonicalFilePath());
     }
     if (name == Help) {
-        QVERIFY(w.isVisible());
+        QVERIFY(w.window->isVisible());
         // The help window builds its text box the first time it is shown.
         fHelp->show();
         QCOMPARE(fHelp->Memo1->toPlainText(), error.isEmpty() ? shown : QString());
@@ -417,15 +410,15 @@ void TestDataFiles::filesUnderTheirNames()
 // Every control still answers once good files are back.
 void TestDataFiles::checkStillUsable()
 {
-    TfZarnov& w = *m_windows.main;
+    const CircuitControls& w = ui();
     const qsizetype reports = m_capture->messages.size();
     m_data->restore(Picture);
-    if (!w.Switch.Closed) {
+    if (!w.switchClosed()) {
         PictureWidget* lever = w.imSwitch;
-        QTest::mouseClick(
-            w.windowHandle(), Qt::LeftButton, {}, lever->mapTo(&w, lever->rect().center()));
+        QTest::mouseClick(w.window->windowHandle(), Qt::LeftButton, {},
+            lever->mapTo(w.window, lever->rect().center()));
     }
-    QVERIFY(w.Switch.Closed);
+    QVERIFY(w.switchClosed());
     action("mSimulationResetGreen")->trigger();
     QCOMPARE(m_capture->messages.size(), reports);
     QCOMPARE(
@@ -495,7 +488,7 @@ void TestDataFiles::errorBoxNamesAFolderThatHasGone()
     action("mSimulationResetGreen")->trigger();
     QCOMPARE(m_capture->messages.size(), 2);
     QCOMPARE(m_capture->messages.last().informativeText, shown);
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(fHelp->isVisible());
 }
 

@@ -2,7 +2,6 @@
 #include "testsupport.h"
 
 #include "app/desktopidentity.h"
-#include "circuit/rgbled.h"
 #include "help/help.h"
 #include "startup.h"
 
@@ -176,23 +175,24 @@ void TestDesktopIdentity::everyWindowShowsTheIcon()
     const DataDirectory data;
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
+    const CircuitControls circuit(mainWindowOf(windows));
     QVERIFY(capture.messages.isEmpty());
     // The icon follows the first frame.
-    QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
-    QTRY_VERIFY(!windows.main->windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(circuit.window));
+    QTRY_VERIFY(!circuit.window->windowIcon().isNull());
 
     QIcon icon;
     std::unique_ptr<QMessageBox> box;
     if (window == QLatin1String("circuit")) {
-        icon = windows.main->windowIcon();
+        icon = circuit.window->windowIcon();
     } else if (window == QLatin1String("help")) {
-        windows.main->mHelpHelp->trigger();
+        circuit.mHelpHelp->trigger();
         QVERIFY(windows.help->isVisible());
         icon = windows.help->windowIcon();
     } else {
-        windows.main->mHelpAbout->trigger();
+        circuit.mHelpAbout->trigger();
         QCOMPARE(capture.messages.size(), 1);
-        box = createMessageBox(capture.messages.first(), windows.main.get());
+        box = createMessageBox(capture.messages.first(), circuit.window);
         icon = box->windowIcon();
         // The box's own picture stays the information icon.
         QCOMPARE(box->icon(), QMessageBox::Information);
@@ -219,15 +219,16 @@ void TestDesktopIdentity::fullIconOnceTheWindowHasPainted()
     const DataDirectory data;
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
-    QTRY_VERIFY(!windows.main->windowIcon().isNull());
+    QMainWindow* main = mainWindowOf(windows);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_VERIFY(!main->windowIcon().isNull());
     if (themeHoldsIt) {
-        QTRY_COMPARE(windows.main->windowIcon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 24),
+        QTRY_COMPARE(main->windowIcon().pixmap(QSize(48, 48)).toImage().pixelColor(24, 24),
             QColor(255, 0, 255));
     } else {
         // Task switchers take the large sizes.
-        QTRY_VERIFY(windows.main->windowIcon().availableSizes().contains(QSize(256, 256)));
-        verifyLedIcon(windows.main->windowIcon(), 256);
+        QTRY_VERIFY(main->windowIcon().availableSizes().contains(QSize(256, 256)));
+        verifyLedIcon(main->windowIcon(), 256);
     }
     QVERIFY(capture.messages.isEmpty());
 }

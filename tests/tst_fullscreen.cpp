@@ -7,7 +7,6 @@
 #include "app/designscale.h"
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "circuit/windowzoom.h"
 #include "help/help.h"
@@ -48,16 +47,16 @@ struct Circuit {
     }
 };
 
-Circuit circuitOf(TfZarnov* w)
+Circuit circuitOf(const CircuitControls& w)
 {
-    const QPoint centre(w->shLed->width() / 2, w->shLed->height() / 2);
-    return { { w->tbPot1->value(), w->tbPot2->value(), w->tbPot3->value() }, w->Switch.Closed,
-        w->LedType, { w->edRed->text(), w->edGreen->text(), w->edBlue->text() },
-        w->laLedColor->isVisible() ? w->laLedColor->text() : QString(),
-        grabbedColour(w->shLed, centre) };
+    const QPoint centre(w.shLed->width() / 2, w.shLed->height() / 2);
+    return { { w.tbPot1->value(), w.tbPot2->value(), w.tbPot3->value() }, w.switchClosed(),
+        w.ledType(), { w.edRed->text(), w.edGreen->text(), w.edBlue->text() },
+        w.laLedColor->isVisible() ? w.laLedColor->text() : QString(),
+        grabbedColour(w.shLed, centre) };
 }
 
-QList<QRect> controlGeometries(TfZarnov* w)
+QList<QRect> controlGeometries(QMainWindow* w)
 {
     QList<QRect> rects;
     for (QWidget* child : w->centralWidget()->findChildren<QWidget*>())
@@ -80,11 +79,8 @@ private slots:
     void toldOnce();
 
 private:
-    TfZarnov* main() const { return m_windows.main.get(); }
-    QAction* fullScreenItem() const
-    {
-        return main()->findChild<QAction*>(QStringLiteral("mOptionsFullScreen"));
-    }
+    QMainWindow* main() const { return circuitWindow(); }
+    QAction* fullScreenItem() const { return ui().item(QStringLiteral("mOptionsFullScreen")); }
     void press(const QKeySequence& keys)
     {
         main()->activateWindow();
@@ -124,17 +120,17 @@ void TestFullScreen::fillsTheScreenAndComesBack_data()
 void TestFullScreen::fillsTheScreenAndComesBack()
 {
     QFETCH(QString, how);
-    TfZarnov* w = main();
+    QMainWindow* w = main();
     // A lesson set up: anode, the switch closed, a colour on the pots, a step zoomed out.
-    w->mOptionsLedAnode->trigger();
-    w->imSwitch->click();
-    w->tbPot1->setValue(7000);
-    w->tbPot3->setValue(2500);
+    ui().mOptionsLedAnode->trigger();
+    ui().imSwitch->click();
+    ui().tbPot1->setValue(7000);
+    ui().tbPot3->setValue(2500);
     press(QKeySequence::ZoomOut);
     const qreal zoomBefore = scale().zoom();
     const QRect geometryBefore = w->geometry();
     const QList<QRect> controlsBefore = controlGeometries(w);
-    const Circuit before = circuitOf(w);
+    const Circuit before = circuitOf(ui());
 
     if (how == QLatin1String("item"))
         fullScreenItem()->trigger();
@@ -182,7 +178,7 @@ void TestFullScreen::fillsTheScreenAndComesBack()
             QVERIFY2(screen.contains(QRect(child->mapToGlobal(QPoint()), child->size())),
                 qPrintable(child->objectName()));
     }
-    QCOMPARE(circuitOf(w), before);
+    QCOMPARE(circuitOf(ui()), before);
     // The zoom steps are the window's, not the screen's.
     QVERIFY(!w->findChild<QAction*>(QStringLiteral("mOptionsZoomIn"))->isEnabled());
 
@@ -196,7 +192,7 @@ void TestFullScreen::fillsTheScreenAndComesBack()
     QCOMPARE(scale().zoom(), zoomBefore);
     settle(geometryBefore);
     QCOMPARE(controlGeometries(w), controlsBefore);
-    QCOMPARE(circuitOf(w), before);
+    QCOMPARE(circuitOf(ui()), before);
     QVERIFY(w->findChild<QAction*>(QStringLiteral("mOptionsZoomIn"))->isEnabled());
     // Escape means nothing to the window once it is back.
     press(QKeySequence(Qt::Key_Escape));
@@ -205,7 +201,7 @@ void TestFullScreen::fillsTheScreenAndComesBack()
 
 void TestFullScreen::escapeLeavesUnlessAMenuIsOpen()
 {
-    TfZarnov* w = main();
+    QMainWindow* w = main();
     press(QKeySequence(Qt::Key_F11));
     QVERIFY(w->isFullScreen());
     // F10 opens the menu bar; Escape closes the menu, not full screen.
@@ -226,11 +222,11 @@ void TestFullScreen::escapeLeavesUnlessAMenuIsOpen()
 
 void TestFullScreen::helpAndBoxesAtTheSameScale()
 {
-    TfZarnov* w = main();
+    QMainWindow* w = main();
     press(QKeySequence(Qt::Key_F11));
     const qreal zoom = scale().zoom();
     QVERIFY(zoom > 1.0);
-    w->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     QCOMPARE(fHelp->size(), QSize(scale().dp(997), scale().dp(546)));
     QVERIFY(w->screen()->geometry().contains(fHelp->frameGeometry()));

@@ -2,7 +2,6 @@
 #include "testsupport.h"
 
 #include "app/designscale.h"
-#include "circuit/rgbled.h"
 #include "help/help.h"
 #include "startup.h"
 
@@ -51,13 +50,13 @@ void TestHelp::helpWindowAtStart()
 {
     m_windows = startZarnov();
     QVERIFY(m_capture->messages.isEmpty());
-    QVERIFY(m_windows.main->isVisible());
+    QVERIFY(circuitWindow()->isVisible());
     QVERIFY(!fHelp->isVisible());
     QCOMPARE(fHelp->windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(fHelp->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(fHelp->size(), QSize(scale().dp(997), scale().dp(546)));
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QCOMPARE(fHelp->btClose->text(), QStringLiteral("Close"));
 }
 
@@ -97,7 +96,7 @@ void TestHelp::keyboardOnly()
         { QStringLiteral("Return"), Qt::Key_Return }, { QStringLiteral("Enter"), Qt::Key_Enter },
         { QStringLiteral("Space"), Qt::Key_Space }, { QStringLiteral("Escape"), Qt::Key_Escape } };
     m_windows = startZarnov();
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowActive(fHelp));
     QCOMPARE(QApplication::focusWidget(), fHelp->Memo1);
     const QString text = shownText();
@@ -116,7 +115,7 @@ void TestHelp::keyboardOnly()
 void TestHelp::eachShowingStartsInTheTextWhereItWasLeft()
 {
     m_windows = startZarnov();
-    QAction* help = m_windows.main->mHelpHelp;
+    QAction* help = ui().mHelpHelp;
     help->trigger();
     QVERIFY(QTest::qWaitForWindowActive(fHelp));
     for (int i = 0; i < 3; ++i)
@@ -151,7 +150,7 @@ void TestHelp::controlsAreBuiltWhenFirstShown()
 
     // The text shown is the one read at start-up, not what the file holds when it is shown.
     m_data->write(QStringLiteral("help.txt"), "changed after start-up");
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(fHelp->isVisible());
     QVERIFY(fHelp->Memo1 && fHelp->Memo1->isVisible());
     QVERIFY(fHelp->btClose && fHelp->btClose->isVisible());
@@ -159,8 +158,8 @@ void TestHelp::controlsAreBuiltWhenFirstShown()
 
     // Shown again, it keeps the controls it built.
     QPlainTextEdit* const memo = fHelp->Memo1;
-    m_windows.main->mHelpHelp->trigger();
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QCOMPARE(fHelp->Memo1, memo);
     QCOMPARE(fHelp->findChildren<QPlainTextEdit*>().size(), 1);
     QCOMPARE(fHelp->findChildren<QPushButton*>().size(), 1);
@@ -170,14 +169,14 @@ void TestHelp::controlsAreBuiltWhenFirstShown()
 void TestHelp::helpTogglesAndKeepsItsText()
 {
     m_windows = startZarnov();
-    QAction* help = m_windows.main->mHelpHelp;
+    QAction* help = ui().mHelpHelp;
 
     help->trigger();
     const QString text = shownText();
     QVERIFY(text.size() > 1000);
     QVERIFY(fHelp->isVisible());
     QVERIFY(!fHelp->isModal());
-    QVERIFY(m_windows.main->isEnabled());
+    QVERIFY(circuitWindow()->isEnabled());
     help->trigger();
     QVERIFY(!fHelp->isVisible());
 
@@ -203,7 +202,7 @@ void TestHelp::helpTogglesAndKeepsItsText()
 void TestHelp::textCannotBeEdited()
 {
     m_windows = startZarnov();
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     const QString text = shownText();
     QTest::mouseClick(fHelp->Memo1->viewport(), Qt::LeftButton);
     QTest::keyClicks(fHelp->Memo1, QStringLiteral("typed"));
@@ -231,7 +230,7 @@ void TestHelp::scrollBarOnlyForLongText()
     QFETCH(bool, scrollBar);
     m_data->write(QStringLiteral("help.txt"), content);
     m_windows = startZarnov();
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     QCOMPARE(fHelp->Memo1->verticalScrollBar()->isVisible(), scrollBar);
 }
@@ -241,7 +240,7 @@ void TestHelp::textIsReadAsUtf8Lines()
     m_data->write(QStringLiteral("help.txt"), "Ohm: \xCE\xA9\r\nbad byte: \xFF.\rlast\n");
     m_windows = startZarnov();
     QVERIFY(m_capture->messages.isEmpty());
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QCOMPARE(shownText().split(QLatin1Char('\n')),
         QStringList({ QStringLiteral("Ohm: \u03A9"), QStringLiteral("bad byte: \uFFFD."),
             QStringLiteral("last") }));
@@ -266,12 +265,12 @@ void TestHelp::missingHelpFileAtStartUp()
     m_windows = pastFirstFrame ? startZarnovPastFirstFrame() : startZarnov();
     if (pastFirstFrame)
         QCOMPARE(m_capture->errors(), error);
-    QVERIFY(m_windows.main->isVisible());
+    QVERIFY(circuitWindow()->isVisible());
     QVERIFY(fHelp);
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QCOMPARE(m_capture->errors(), error);
     // The box belongs to the circuit window, which has the keyboard back after it.
-    QCOMPARE(m_capture->owners.value(0), m_windows.main.get());
+    QCOMPARE(m_capture->owners.value(0), circuitWindow());
     QVERIFY(fHelp->isVisible());
     QVERIFY(shownText().isEmpty());
     // The empty box says why it is empty, on screen and to a screen reader.
@@ -285,7 +284,7 @@ void TestHelp::missingHelpFileAtStartUp()
 void TestHelp::aboutMessage()
 {
     m_windows = startZarnov();
-    m_windows.main->mHelpAbout->trigger();
+    ui().mHelpAbout->trigger();
     QCOMPARE(m_capture->messages.size(), 1);
     const Message about = m_capture->messages.first();
     QCOMPARE(about.kind, MessageKind::Information);
@@ -310,9 +309,9 @@ void TestHelp::aboutMessage()
 void TestHelp::closingTheCircuitWindowEndsTheProgram()
 {
     m_windows = startZarnov();
-    m_windows.main->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(fHelp->isVisible());
-    QTimer::singleShot(0, m_windows.main.get(), [this] { m_windows.main->close(); });
+    QTimer::singleShot(0, circuitWindow(), [this] { circuitWindow()->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });

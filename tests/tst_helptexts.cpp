@@ -10,7 +10,6 @@
 #include "circuit/announcer.h"
 #include "circuit/circuithistory.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
@@ -101,7 +100,7 @@ private slots:
     void helpTextMatchesTheProgram();
 
 private:
-    TfZarnov& window() const { return *m_windows.main; }
+    QMainWindow& window() const { return *circuitWindow(); }
     // Every path of the menu bar from a menu's title down to each item and submenu.
     QList<QStringList> menuPaths() const;
     // Every text of the program in the language in use, as it shows or says it, the menu bar's
@@ -144,7 +143,7 @@ QList<QStringList> TestHelpTexts::menuPaths() const
 
 QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
 {
-    TfZarnov& w = window();
+    const CircuitControls& w = ui();
     QSet<QString> texts;
     const auto add = [&texts](const QString& text) {
         for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+"))))
@@ -155,7 +154,7 @@ QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
         add(path.last());
         add(path.join(QStringLiteral(" > ")));
     }
-    for (QWidget* top : { static_cast<QWidget*>(&w), static_cast<QWidget*>(fHelp) }) {
+    for (QWidget* top : { static_cast<QWidget*>(w.window), static_cast<QWidget*>(fHelp) }) {
         add(top->windowTitle());
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         widgets.append(top);
@@ -171,7 +170,7 @@ QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
 
     // What a screen reader is told of each command, said with a pot in focus, where the
     // notification is the command's news alone; each preset from all pots at 0.
-    auto* announcer = w.findChild<Announcer*>(QStringLiteral("announcer"));
+    auto* announcer = w.window->findChild<Announcer*>(QStringLiteral("announcer"));
     QStringList said;
     connect(announcer, &Announcer::announced, this, [&said](const QString& text) { said << text; });
     w.tbPot1->setFocus();
@@ -186,21 +185,21 @@ QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
     }
     for (QAction* option : { w.mOptionsLedAnode, w.mOptionsLedCathode, w.mOptionsRGBHex,
              w.mOptionsRGBDec, w.mOptionsNoBrightness, w.mOptionsNoBrightness,
-             w.findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) })
+             w.window->findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) })
         command(option);
     // The pot that has the focus says its position, and L the whole circuit.
-    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_1, Qt::ControlModifier);
     announcer->flush();
-    QTest::keyClick(&w, Qt::Key_L);
+    QTest::keyClick(w.window, Qt::Key_L);
     announcer->flush();
     // Undo and Redo name their step, and a reader hears what was undone, then the circuit: Common
     // anode after "Reset red" with the switch closed, taken back and done again. Then every step
     // back to the start and forward again, each item read before it runs, and last as it reads
     // with nothing to take back or do again.
-    auto* undo = w.findChild<QAction*>(QStringLiteral("mSimulationUndo"));
-    auto* redo = w.findChild<QAction*>(QStringLiteral("mSimulationRedo"));
+    auto* undo = w.window->findChild<QAction*>(QStringLiteral("mSimulationUndo"));
+    auto* redo = w.window->findChild<QAction*>(QStringLiteral("mSimulationRedo"));
     command(w.mSimulationResetRed);
-    if (!w.Switch.Closed)
+    if (!w.switchClosed())
         w.imSwitch->click();
     command(w.mOptionsLedAnode);
     for (QAction* step : { undo, redo }) {
@@ -215,7 +214,7 @@ QSet<QString> TestHelpTexts::programTexts(const QList<QStringList>& menu)
         add(step->text());
     }
     // Full screen on and off, each said with the zoom it gives.
-    auto* fullScreen = w.findChild<QAction*>(QStringLiteral("mOptionsFullScreen"));
+    auto* fullScreen = w.window->findChild<QAction*>(QStringLiteral("mOptionsFullScreen"));
     command(fullScreen);
     command(fullScreen);
     disconnect(announcer, nullptr, this, nullptr);
@@ -269,7 +268,7 @@ void TestHelpTexts::helpTextMatchesTheProgram()
             qPrintable(QStringLiteral("no help text for ") + language));
     m_windows = startZarnovPastFirstFrame();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
-    window().mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(fHelp->Memo1);
     const QString help = fHelp->Memo1->toPlainText();
     // Closed again, so that the keys below go to the circuit window, where a window system hands
@@ -281,7 +280,7 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     QStringList faults;
 
     // The program's own quotation marks, as its translation quotes the program's name.
-    const QString about = window().tr("About \"Zarnov\"");
+    const QString about = QCoreApplication::translate("TfZarnov", "About \"Zarnov\"");
     const qsizetype name = about.indexOf(QLatin1String("Zarnov"));
     QVERIFY2(name > 0, qPrintable(about));
     const QString opening = about.left(name).trimmed().right(1);

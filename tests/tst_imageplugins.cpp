@@ -6,7 +6,6 @@
 
 #include "app/applicationstyle.h"
 #include "app/pngfilesiconengine.h"
-#include "circuit/rgbled.h"
 #include "startup.h"
 
 #include <QAction>
@@ -31,19 +30,20 @@ void TestImagePlugins::onlyTheJpegPlugin()
     const DataDirectory data;
     MessageCapture capture;
     const ZarnovWindows windows = startZarnov();
-    QVERIFY(QTest::qWaitForWindowExposed(windows.main.get()));
+    const CircuitControls circuit(mainWindowOf(windows));
+    QVERIFY(QTest::qWaitForWindowExposed(circuit.window));
     // The window icon, read after the first frame.
-    QTRY_VERIFY(!windows.main->windowIcon().isNull());
+    QTRY_VERIFY(!circuit.window->windowIcon().isNull());
     QCOMPARE(loadedImagePlugins(), QStringList());
 
     // The menu bar's overflow arrow is still there, for the day the menus do not fit.
-    const auto* arrow = windows.main->menuBar()->findChild<QToolButton*>();
+    const auto* arrow = circuit.window->menuBar()->findChild<QToolButton*>();
     QVERIFY(arrow);
     QVERIFY(!arrow->icon().isNull());
     QVERIFY(!arrow->icon().availableSizes().isEmpty());
 
     // A preset reads the driver-stage picture.
-    windows.main->mSimulationResetRed->trigger();
+    circuit.mSimulationResetRed->trigger();
     QVERIFY(capture.messages.isEmpty());
 #ifdef Q_OS_WIN
     QCOMPARE(loadedImagePlugins(), QStringList { QStringLiteral("qjpeg.dll") });

@@ -3,7 +3,6 @@
 
 #include "circuit/circuitboard.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 
 #include <QAction>
@@ -66,22 +65,16 @@ void TestPresets::init()
 
 void TestPresets::cleanup() { tearDownWindowTest(); }
 
-QAction* TestPresets::action(const QString& name) const
-{
-    auto* found = m_window->findChild<QAction*>(name);
-    if (!found)
-        qFatal("no menu item %s", qPrintable(name));
-    return found;
-}
+QAction* TestPresets::action(const QString& name) const { return ui().item(name); }
 
 QStringList TestPresets::values() const
 {
-    return { m_window->edRed->text(), m_window->edGreen->text(), m_window->edBlue->text() };
+    return { ui().edRed->text(), ui().edGreen->text(), ui().edBlue->text() };
 }
 
 QList<int> TestPresets::pots() const
 {
-    return { m_window->tbPot1->value(), m_window->tbPot2->value(), m_window->tbPot3->value() };
+    return { ui().tbPot1->value(), ui().tbPot2->value(), ui().tbPot3->value() };
 }
 
 void TestPresets::presets_data()
@@ -126,14 +119,14 @@ void TestPresets::presets()
     QFETCH(QList<int>, positions);
     QFETCH(QStringList, shown);
     QFETCH(QString, label);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
 
     // Start away from every preset so that each slider really moves.
     w.tbPot1->setValue(1234);
     w.tbPot2->setValue(2345);
     w.tbPot3->setValue(3456);
     if (closed)
-        w.imSwitchClick();
+        w.imSwitch->click();
     QSignalSpy moved1(w.tbPot1, &QSlider::valueChanged);
 
     action(item)->trigger();
@@ -144,7 +137,7 @@ void TestPresets::presets()
             QString::number(positions[2]) }));
     QCOMPARE(moved1.count(), 1);
     QCOMPARE(values(), shown);
-    QCOMPARE(w.Switch.Closed, closed);
+    QCOMPARE(w.switchClosed(), closed);
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), label);
     if (closed) {
@@ -152,7 +145,7 @@ void TestPresets::presets()
         QCOMPARE(w.shLed->brushColor(),
             QColor(level(positions[0]), level(positions[1]), level(positions[2])));
     } else {
-        QCOMPARE(w.shLed->brushColor(), w.board().formColor());
+        QCOMPARE(w.shLed->brushColor(), w.formColor());
     }
     QVERIFY(m_capture->messages.isEmpty());
 }
@@ -186,7 +179,7 @@ void TestPresets::ledType()
 {
     QFETCH(QStringList, items);
     QFETCH(bool, anode);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
 
     const QImage cathodePicture = fileAsShown(QStringLiteral("power_supply.jpg"), w.imPowerSupply1);
     const QImage anodePicture = fileAsShown(QStringLiteral("power_supply2.jpg"), w.imPowerSupply1);
@@ -194,12 +187,12 @@ void TestPresets::ledType()
 
     for (const QString& item : items) {
         if (item == QLatin1String("switch"))
-            w.imSwitchClick();
+            w.imSwitch->click();
         else
             action(item)->trigger();
     }
 
-    QCOMPARE(w.LedType, anode ? QStringLiteral("anode") : QStringLiteral("cathode"));
+    QCOMPARE(w.ledType(), anode ? QStringLiteral("anode") : QStringLiteral("cathode"));
     QCOMPARE(w.mOptionsLedAnode->isChecked(), anode);
     QCOMPARE(w.mOptionsLedCathode->isChecked(), !anode);
     QCOMPARE(w.laLed->text(),
@@ -225,20 +218,20 @@ void TestPresets::ledType()
     QCOMPARE(shown, rendered(&expected));
     QVERIFY(shown != rendered(&other));
 
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(pots(), QList<int>({ 0, 0, 0 }));
     QCOMPARE(w.edPot1->text(), QStringLiteral("0"));
     QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(w.laLedColor->isVisible());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
     QVERIFY(m_capture->messages.isEmpty());
 }
 
 void TestPresets::displayOptionsShowAtNextRefresh()
 {
-    TfZarnov& w = *m_window;
-    w.imSwitchClick();
+    const CircuitControls& w = ui();
+    w.imSwitch->click();
     w.tbPot1->setValue(1000);
     w.tbPot2->setValue(1000);
     w.tbPot3->setValue(1000);
@@ -267,8 +260,8 @@ void TestPresets::displayOptionsShowAtNextRefresh()
     action(QStringLiteral("mOptionsNoBrightness"))->trigger();
     QCOMPARE(values(),
         QStringList({ QStringLiteral("1A"), QStringLiteral("1A"), QStringLiteral("1A") }));
-    w.imSwitchClick();
-    w.imSwitchClick();
+    w.imSwitch->click();
+    w.imSwitch->click();
     QCOMPARE(values(),
         QStringList({ QStringLiteral("26"), QStringLiteral("26"), QStringLiteral("26") }));
     QCOMPARE(w.shLed->brushStyle(), Qt::SolidPattern);
@@ -314,9 +307,9 @@ void TestPresets::pictureFileErrors()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
 
-    w.imSwitchClick();
+    w.imSwitch->click();
     action(QStringLiteral("mOptionsRGBHex"))->trigger();
     const QImage shownBefore = w.imPowerSupply1->image();
     m_data->remove(QStringLiteral("power_supply.jpg"));
@@ -353,10 +346,10 @@ void TestPresets::pictureFileErrors()
 
 void TestPresets::brokenFileInAnodeModeStopsHalfway()
 {
-    TfZarnov& w = *m_window;
+    const CircuitControls& w = ui();
     m_data->remove(QStringLiteral("power_supply2.jpg"));
     action(QStringLiteral("mSimulationResetAllOn"))->trigger();
-    w.imSwitchClick();
+    w.imSwitch->click();
 
     action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors(),
@@ -364,7 +357,7 @@ void TestPresets::brokenFileInAnodeModeStopsHalfway()
             + fileNotFoundReason() }));
     // Done before the failing picture: check marks, switch, sliders and the three captions.
     QVERIFY(w.mOptionsLedAnode->isChecked());
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(pots(), QList<int>({ 0, 0, 0 }));
     QCOMPARE(w.laLed->text(), QStringLiteral("Common anode RGB LED"));
     QCOMPARE(w.laVoltage1->text(), QStringLiteral("GND"));
@@ -383,19 +376,19 @@ void TestPresets::brokenFileStillShowsTheLedOff()
 {
     // Sliders at 0: no slider handler runs, so only the failing handler itself can show that
     // the switch has opened.
-    TfZarnov& w = *m_window;
-    w.imSwitchClick();
+    const CircuitControls& w = ui();
+    w.imSwitch->click();
     QCOMPARE(
         values(), QStringList({ QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0") }));
     m_data->remove(QStringLiteral("power_supply2.jpg"));
 
     action(QStringLiteral("mOptionsLedAnode"))->trigger();
     QCOMPARE(m_capture->errors().size(), 1);
-    QVERIFY(!w.Switch.Closed);
+    QVERIFY(!w.switchClosed());
     QCOMPARE(values(), QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }));
     QVERIFY(!w.laLedColor->isHidden());
     QCOMPARE(w.laLedColor->text(), QStringLiteral(" LED is off "));
-    QCOMPARE(w.shLed->brushColor(), w.board().formColor());
+    QCOMPARE(w.shLed->brushColor(), w.formColor());
     QCOMPARE(w.laT1->text(), QStringLiteral("8050"));
 }
 
@@ -403,13 +396,13 @@ void TestPresets::exitEndsTheProgram()
 {
     // The real event loop must end by itself once Exit closes the window.
     QTimer::singleShot(
-        0, m_window.get(), [this] { action(QStringLiteral("mSimulationExit"))->trigger(); });
+        0, circuitWindow(), [this] { action(QStringLiteral("mSimulationExit"))->trigger(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     watchdog.start(5000);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!circuitWindow()->isVisible());
 }
 
 QTEST_MAIN(TestPresets)

@@ -9,7 +9,6 @@
 #include "circuit/circuitboard.h"
 #include "circuit/circuitroutines.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
@@ -92,27 +91,31 @@ private:
 
     QRandomGenerator m_random;
     QHash<QString, QByteArray> m_fixtures; // the good files and the bad ones made of them
+    // Made anew at each start.
+    void started();
+
     ZarnovWindows m_windows;
-    TfZarnov* m_window = nullptr;
+    QMainWindow* m_window = nullptr;
+    std::unique_ptr<CircuitControls> m_ui;
     std::unique_ptr<DataDirectory> m_data;
     std::unique_ptr<MessageCapture> m_capture;
 };
 
 Shown TestRandomActions::shown() const
 {
-    const TfZarnov& w = *m_window;
+    const CircuitControls& w = *m_ui;
     return { { w.edRed->text(), w.edGreen->text(), w.edBlue->text() }, w.shLed->brushColor(),
         w.shLed->brushStyle(), w.laLedColor->text(), !w.laLedColor->isHidden() };
 }
 
 QString TestRandomActions::violation(Check check, const Shown& before) const
 {
-    const TfZarnov& w = *m_window;
+    const CircuitControls& w = *m_ui;
     const Shown now = shown();
     if (check == Check::Unchanged && !(now == before))
         return QStringLiteral("the display changed without a refresh");
 
-    if (!w.Switch.Closed) {
+    if (!w.switchClosed()) {
         if (now.boxes
             != QStringList({ QStringLiteral(""), QStringLiteral(""), QStringLiteral("") }))
             return QStringLiteral("switch open, but the value boxes show %1")
@@ -121,7 +124,7 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
             return QStringLiteral("switch open, but the label %1 \"%2\"")
                 .arg(now.labelShown ? QStringLiteral("reads") : QStringLiteral("is hidden, with"))
                 .arg(now.label);
-        if (now.fill != w.board().formColor())
+        if (now.fill != w.formColor())
             return QStringLiteral("switch open, but the LED is filled with %1")
                 .arg(now.fill.name());
         return {};
@@ -161,7 +164,7 @@ QString TestRandomActions::violation(Check check, const Shown& before) const
 
 QString TestRandomActions::moveSlider(Check& check)
 {
-    QSlider* sliders[] = { m_window->tbPot1, m_window->tbPot2, m_window->tbPot3 };
+    QSlider* sliders[] = { m_ui->tbPot1, m_ui->tbPot2, m_ui->tbPot3 };
     QSlider* slider = sliders[m_random.bounded(3)];
     const int before = slider->value();
     QString what;
@@ -206,7 +209,7 @@ QString TestRandomActions::moveSlider(Check& check)
 QString TestRandomActions::clickSwitch()
 {
     // A real click through the window, anywhere on the lever's area, as a user makes it.
-    PictureWidget* lever = m_window->imSwitch;
+    PictureWidget* lever = m_ui->imSwitch;
     const QPoint inLever(m_random.bounded(lever->width()), m_random.bounded(lever->height()));
     QTest::mouseClick(
         m_window->windowHandle(), Qt::LeftButton, {}, lever->mapTo(m_window, inLever));
@@ -221,7 +224,7 @@ QString TestRandomActions::triggerMenuItem(Check& check)
         "mOptionsNoBrightness", "mHelpHelp", "mHelpAbout" };
     const QString name = QLatin1String(items[m_random.bounded(int(std::size(items)))]);
     const qsizetype errorsBefore = m_capture->errorCount();
-    m_window->findChild<QAction*>(name)->trigger();
+    m_ui->item(name)->trigger();
 
     const bool refreshes = name.startsWith(QLatin1String("mSimulationReset"))
         || name.startsWith(QLatin1String("mOptionsLed"));
@@ -247,7 +250,7 @@ QString TestRandomActions::toggleHelp()
         QTest::mouseClick(fHelp->btClose, Qt::LeftButton);
         return QStringLiteral("click Close on the help window");
     }
-    m_window->mHelpHelp->trigger();
+    m_ui->mHelpHelp->trigger();
     return QStringLiteral("toggle help");
 }
 
@@ -383,9 +386,10 @@ QString TestRandomActions::changeFile()
 // The user ends the program and starts it again: a new circuit and a new read of help.txt.
 QString TestRandomActions::startAgain()
 {
+    m_ui.reset();
     m_windows = ZarnovWindows();
     m_windows = startZarnov();
-    m_window = m_windows.main.get();
+    started();
     if (!QTest::qWaitForWindowExposed(m_window))
         return QStringLiteral("the window did not show after a new start");
     return QStringLiteral("start again");
@@ -423,7 +427,7 @@ void TestRandomActions::randomSequence()
     m_data = std::make_unique<DataDirectory>();
     m_capture = std::make_unique<MessageCapture>();
     m_windows = startZarnov();
-    m_window = m_windows.main.get();
+    started();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(fHelp);
 
@@ -443,10 +447,9 @@ void TestRandomActions::randomSequence()
                 QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, wrong)));
         }
         // Now and then compare with what is really painted, not only with the state.
-        if (i % 200 == 0 && m_window->Switch.Closed
-            && m_window->shLed->brushStyle() == Qt::SolidPattern) {
-            const QPoint centre = m_window->shLed->rect().center();
-            QCOMPARE(grabbedColour(m_window->shLed, centre), m_window->shLed->brushColor());
+        if (i % 200 == 0 && m_ui->switchClosed() && m_ui->shLed->brushStyle() == Qt::SolidPattern) {
+            const QPoint centre = m_ui->shLed->rect().center();
+            QCOMPARE(grabbedColour(m_ui->shLed, centre), m_ui->shLed->brushColor());
         }
         // Checked as they come, so that a long run keeps no list of them.
         for (const Message& message : std::as_const(m_capture->messages)) {
@@ -459,9 +462,16 @@ void TestRandomActions::randomSequence()
         }
         m_capture->messages.clear();
     }
+    m_ui.reset();
     m_windows = ZarnovWindows();
     m_capture.reset();
     m_data.reset();
+}
+
+void TestRandomActions::started()
+{
+    m_window = mainWindowOf(m_windows);
+    m_ui = std::make_unique<CircuitControls>(m_window);
 }
 
 int main(int argc, char** argv)

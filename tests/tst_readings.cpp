@@ -5,7 +5,6 @@
 #include "testsupport.h"
 
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/windowzoom.h"
 
 #include <QAction>
@@ -80,7 +79,7 @@ private slots:
     void keepAMargin();
 
 private:
-    TfZarnov* main() const { return m_windows.main.get(); }
+    QMainWindow* main() const { return circuitWindow(); }
 };
 
 void TestReadings::init()
@@ -107,22 +106,22 @@ void TestReadings::keepAMargin()
 {
     QFETCH(qreal, zoom);
     QFETCH(QRect, area);
-    TfZarnov* w = main();
+    const CircuitControls& w = ui();
     if (zoom > 0) {
-        w->zoom().zoomTo(zoom);
+        w.zoom().zoomTo(zoom);
     } else if (zoom == 0) {
-        w->findChild<QAction*>(QStringLiteral("mOptionsFullScreen"))->trigger();
-        QTRY_COMPARE(w->geometry(), w->screen()->geometry());
+        w.item(QStringLiteral("mOptionsFullScreen"))->trigger();
+        QTRY_COMPARE(w.window->geometry(), w.window->screen()->geometry());
     } else {
         fitWindows(m_windows, area);
     }
-    w->imSwitch->click();
-    w->mSimulationResetAllOn->trigger();
+    w.imSwitch->click();
+    w.mSimulationResetAllOn->trigger();
     const struct {
         QLineEdit* box;
         QString text;
-    } readings[] = { { w->edPot1, QStringLiteral("10000") }, { w->edPot3, QStringLiteral("10000") },
-        { w->edRed, QStringLiteral("255") }, { w->edBlue, QStringLiteral("255") } };
+    } readings[] = { { w.edPot1, QStringLiteral("10000") }, { w.edPot3, QStringLiteral("10000") },
+        { w.edRed, QStringLiteral("255") }, { w.edBlue, QStringLiteral("255") } };
     for (const auto& reading : readings) {
         QCOMPARE(reading.box->text(), reading.text);
         const Margins m = marginsOf(reading.box);
@@ -134,11 +133,11 @@ void TestReadings::keepAMargin()
                            .arg(m.right)
                            .arg(m.bottom)));
     }
-    w->mOptionsRGBHex->trigger();
-    w->mSimulationResetAllOff->trigger();
-    w->mSimulationResetAllOn->trigger();
-    QCOMPARE(w->edGreen->text(), QStringLiteral("FF"));
-    const Margins m = marginsOf(w->edGreen);
+    w.mOptionsRGBHex->trigger();
+    w.mSimulationResetAllOff->trigger();
+    w.mSimulationResetAllOn->trigger();
+    QCOMPARE(w.edGreen->text(), QStringLiteral("FF"));
+    const Margins m = marginsOf(w.edGreen);
     QVERIFY2(m.least() >= LeastMargin,
         qPrintable(
             QStringLiteral("FF: %1 %2 %3 %4").arg(m.left).arg(m.top).arg(m.right).arg(m.bottom)));

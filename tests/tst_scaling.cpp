@@ -5,7 +5,6 @@
 
 #include "app/designscale.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 
 #include <QLabel>
@@ -56,35 +55,36 @@ void TestScaling::sameLogicalGeometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto* widget = m_window->centralWidget()->findChild<QWidget*>(name);
+    auto* widget = circuitWindow()->centralWidget()->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(m_window->centralWidget()->size(), QSize(970, 652));
+    QCOMPARE(circuitWindow()->centralWidget()->size(), QSize(970, 652));
 }
 
 void TestScaling::switchDropScalesLikeTheRest()
 {
-    m_window->imSwitchClick();
-    QCOMPARE(m_window->shSwitchH->y(), 500); // 625 design pixels
-    QCOMPARE(m_window->shSwitchV->y(), 487); // 609
-    QCOMPARE(m_window->imSwitch->y(), 484); // 605
+    ui().imSwitch->click();
+    QCOMPARE(ui().shSwitchH->y(), 500); // 625 design pixels
+    QCOMPARE(ui().shSwitchV->y(), 487); // 609
+    QCOMPARE(ui().imSwitch->y(), 484); // 605
 }
 
 void TestScaling::fontsScale()
 {
-    QCOMPARE(m_window->laLed->font().pixelSize(), 14); // 18 design pixels
-    QCOMPARE(m_window->laVoltage1->font().pixelSize(), 14); // 17
-    QVERIFY(m_window->laVoltage1->font().bold());
-    auto* heading = m_window->centralWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"));
+    QCOMPARE(ui().laLed->font().pixelSize(), 14); // 18 design pixels
+    QCOMPARE(ui().laVoltage1->font().pixelSize(), 14); // 17
+    QVERIFY(ui().laVoltage1->font().bold());
+    auto* heading
+        = circuitWindow()->centralWidget()->findChild<QLabel*>(QStringLiteral("StaticText1"));
     QCOMPARE(heading->font().pixelSize(), 16); // 20
 }
 
 void TestScaling::paintedAtFullDeviceResolution()
 {
     const qreal ratio = qEnvironmentVariableIntValue("QT_SCALE_FACTOR");
-    QCOMPARE(m_window->devicePixelRatioF(), ratio > 0 ? ratio : 1.0);
-    const QImage led = m_window->shLed->grab().toImage();
-    QCOMPARE(led.size(), QSize(40, 40) * m_window->devicePixelRatioF());
+    QCOMPARE(circuitWindow()->devicePixelRatioF(), ratio > 0 ? ratio : 1.0);
+    const QImage led = ui().shLed->grab().toImage();
+    QCOMPARE(led.size(), QSize(40, 40) * circuitWindow()->devicePixelRatioF());
 }
 
 QTEST_MAIN(TestScaling)

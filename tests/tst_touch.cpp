@@ -6,7 +6,6 @@
 
 #include "circuit/circuithistory.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "help/help.h"
 
 #include <QAction>
@@ -36,7 +35,7 @@ private slots:
     void scrollTheHelpText();
 
 private:
-    TfZarnov* main() const { return m_windows.main.get(); }
+    QMainWindow* main() const { return circuitWindow(); }
     QSlider* pot(int i) const
     {
         return main()->findChild<QSlider*>(QStringLiteral("tbPot%1").arg(i));
@@ -90,8 +89,8 @@ void TestTouch::dragEachPot()
 {
     QFETCH(int, pot);
     QSlider* slider = this->pot(pot);
-    main()->imSwitch->click();
-    const int steps = main()->history().count();
+    ui().imSwitch->click();
+    const int steps = ui().history().count();
     // From the handle to the middle of the groove, in small steps as a finger moves.
     const QPoint from = sliderHandle(slider).center();
     QList<QPoint> path;
@@ -103,9 +102,9 @@ void TestTouch::dragEachPot()
     QLineEdit* box = main()->findChild<QLineEdit*>(QStringLiteral("edPot%1").arg(pot));
     QCOMPARE(box->text(), QString::number(slider->value()));
     // The LED follows, and the drag is one step.
-    QLineEdit* value = std::array { main()->edRed, main()->edGreen, main()->edBlue }[pot - 1];
+    QLineEdit* value = std::array { ui().edRed, ui().edGreen, ui().edBlue }[pot - 1];
     QVERIFY(value->text().toInt() > 0);
-    QCOMPARE(main()->history().count(), steps + 1);
+    QCOMPARE(ui().history().count(), steps + 1);
 }
 
 void TestTouch::tapOnTheGroovePages()
@@ -117,16 +116,16 @@ void TestTouch::tapOnTheGroovePages()
     QCOMPARE(slider->value(), 100);
     tap(slider, QPoint(slider->width() - handle.width(), slider->height() / 2));
     QCOMPARE(slider->value(), 200);
-    QCOMPARE(main()->edPot2->text(), QStringLiteral("200"));
+    QCOMPARE(ui().edPot2->text(), QStringLiteral("200"));
 }
 
 void TestTouch::tapTheSwitch()
 {
-    tap(main()->imSwitch, main()->imSwitch->rect().center());
-    QVERIFY(main()->Switch.Closed);
-    QCOMPARE(main()->edRed->text(), QStringLiteral("0"));
-    tap(main()->imSwitch, main()->imSwitch->rect().center());
-    QVERIFY(!main()->Switch.Closed);
+    tap(ui().imSwitch, ui().imSwitch->rect().center());
+    QVERIFY(ui().switchClosed());
+    QCOMPARE(ui().edRed->text(), QStringLiteral("0"));
+    tap(ui().imSwitch, ui().imSwitch->rect().center());
+    QVERIFY(!ui().switchClosed());
 }
 
 void TestTouch::tapTheMenus()
@@ -137,18 +136,18 @@ void TestTouch::tapTheMenus()
     QTRY_COMPARE(QApplication::activePopupWidget(), options->menu());
     QMenu* menu = options->menu();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QVERIFY(main()->mOptionsNoBrightness->isChecked());
+    QVERIFY(ui().mOptionsNoBrightness->isChecked());
     QTest::touchEvent(menu, m_finger)
-        .press(0, menu->actionGeometry(main()->mOptionsNoBrightness).center());
+        .press(0, menu->actionGeometry(ui().mOptionsNoBrightness).center());
     QTest::touchEvent(menu, m_finger)
-        .release(0, menu->actionGeometry(main()->mOptionsNoBrightness).center());
+        .release(0, menu->actionGeometry(ui().mOptionsNoBrightness).center());
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QVERIFY(!main()->mOptionsNoBrightness->isChecked());
+    QVERIFY(!ui().mOptionsNoBrightness->isChecked());
 }
 
 void TestTouch::scrollTheHelpText()
 {
-    main()->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     QWidget* text = fHelp->Memo1->viewport();
     QScrollBar* scroll = fHelp->Memo1->verticalScrollBar();

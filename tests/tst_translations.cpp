@@ -9,7 +9,6 @@
 #include "circuit/announcer.h"
 #include "circuit/boardtable.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "colour/colourmodel.h"
 #include "help/help.h"
@@ -107,7 +106,7 @@ private slots:
     void helpFileOfTheLanguage();
 
 private:
-    TfZarnov& window() const { return *m_windows.main; }
+    QMainWindow& window() const { return *circuitWindow(); }
     void addLanguageRows() const;
     // Every text of both windows a person sees or hears, with where it is.
     QList<QPair<QString, QString>> shownTexts() const;
@@ -186,8 +185,8 @@ QList<QPair<QString, QString>> TestTranslations::shownTexts() const
         if (!text.isEmpty())
             texts.append({ where->objectName() + QLatin1Char(' ') + what, text });
     };
-    for (QWidget* top : { static_cast<QWidget*>(m_windows.main.get()),
-             static_cast<QWidget*>(m_windows.help.get()) }) {
+    for (QWidget* top :
+        { static_cast<QWidget*>(circuitWindow()), static_cast<QWidget*>(m_windows.help.get()) }) {
         add(top, QStringLiteral("title"), top->windowTitle());
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         widgets.append(top);
@@ -226,13 +225,13 @@ void TestTranslations::everyTextIsTranslated()
     if (!live)
         QCoreApplication::installTranslator(&pseudo);
     m_windows = startZarnov();
-    TfZarnov& w = window();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const CircuitControls& w = ui();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
     if (live) {
         QCoreApplication::installTranslator(&pseudo);
         QCoreApplication::processEvents();
     }
-    auto* announcer = w.findChild<Announcer*>(QStringLiteral("announcer"));
+    auto* announcer = w.window->findChild<Announcer*>(QStringLiteral("announcer"));
     QVERIFY(announcer);
     QStringList said;
     connect(announcer, &Announcer::announced, this, [&said](const QString& text) { said << text; });
@@ -246,15 +245,15 @@ void TestTranslations::everyTextIsTranslated()
     w.tbPot2->setValue(100);
     announcer->flush();
     w.tbPot1->setFocus();
-    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(w.window, Qt::Key_1, Qt::ControlModifier);
     announcer->flush();
     for (QAction* command : { w.mOptionsRGBHex, w.mOptionsNoBrightness, w.mOptionsLedAnode,
-             w.findChild<QAction*>(QStringLiteral("mOptionsZoomOut")),
-             w.findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) }) {
+             w.window->findChild<QAction*>(QStringLiteral("mOptionsZoomOut")),
+             w.window->findChild<QAction*>(QStringLiteral("mSimulationCopyPicture")) }) {
         command->trigger();
         announcer->flush();
     }
-    QTest::keyClick(&w, Qt::Key_L);
+    QTest::keyClick(w.window, Qt::Key_L);
     announcer->flush();
     QCOMPARE(said.size(), 10);
     w.mSimulationResetRed->trigger();
@@ -334,8 +333,8 @@ void TestTranslations::captionsFitInEveryLanguage()
 {
     QFETCH(QString, language);
     m_windows = startZarnov();
-    TfZarnov& w = window();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const CircuitControls& w = ui();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
 
     // Each state that changes a caption: the LED types, the switch, every named colour.
     struct State {
@@ -350,7 +349,7 @@ void TestTranslations::captionsFitInEveryLanguage()
     for (std::size_t row = 0; row < ColorCodes.size(); ++row) {
         const QString code = QString::fromLatin1(ColorCodes[row]);
         states.append({ QString::fromLatin1(ColorNames[row]), [&w, code] {
-                           if (!w.Switch.Closed)
+                           if (!w.switchClosed())
                                w.imSwitch->click();
                            w.tbPot1->setValue(potFor(code.mid(1, 2).toInt(nullptr, 16)));
                            w.tbPot2->setValue(potFor(code.mid(3, 2).toInt(nullptr, 16)));
@@ -365,7 +364,7 @@ void TestTranslations::captionsFitInEveryLanguage()
         english.append(overlappingCaptions());
         QVERIFY2(clippedCaptions().isEmpty(), qPrintable(clippedCaptions().join(u'\n')));
     }
-    w.mSimulationResetAllOffClick();
+    w.mSimulationResetAllOff->trigger();
     setLanguage(language);
     QCoreApplication::processEvents();
     for (qsizetype i = 0; i < states.size(); ++i) {
@@ -406,7 +405,7 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     else
         QCOMPARE(heading->x(), scale().dp(10));
 
-    window().mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     // The text starts where its readers start a line, Latin word or not: the ink of the line
     // lies against the left edge, or against the right edge right to left.
@@ -445,7 +444,7 @@ void TestTranslations::helpAndBoxesInEveryLanguage()
     // The longest error box and the About box show their whole texts.
     m_data->write(helpFile, QByteArray(MaxTextLineLength + 1, 'x'));
     guarded([] { fHelp->FormCreate(); });
-    window().mHelpAbout->trigger();
+    ui().mHelpAbout->trigger();
     QCOMPARE(m_capture->messages.size(), 2);
     for (const Message& message : std::as_const(m_capture->messages)) {
         const auto box = createMessageBox(message);
@@ -469,8 +468,8 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
         "Aide en fran\xc3\xa7"
         "ais");
     m_windows = startZarnov();
-    TfZarnov& w = window();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const CircuitControls& w = ui();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
     w.mHelpHelp->trigger();
     const QString englishHelp = fHelp->Memo1->toPlainText();
     w.mOptionsLedAnode->trigger();
@@ -478,16 +477,16 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
     w.tbPot1->setValue(3000);
     w.tbPot3->setValue(10000);
     w.mOptionsRGBHex->trigger();
-    auto* announcer = w.findChild<Announcer*>(QStringLiteral("announcer"));
+    auto* announcer = w.window->findChild<Announcer*>(QStringLiteral("announcer"));
     announcer->flush();
     QSignalSpy said(announcer, &Announcer::announced);
 
     const auto circuit = [&w] {
         return QStringList { QString::number(w.tbPot1->value()), QString::number(w.tbPot2->value()),
             QString::number(w.tbPot3->value()),
-            w.Switch.Closed ? QStringLiteral("closed") : QString(), w.LedType, w.edRed->text(),
+            w.switchClosed() ? QStringLiteral("closed") : QString(), w.ledType(), w.edRed->text(),
             w.edGreen->text(), w.edBlue->text(), w.shLed->brushColor().name(),
-            QString::number(w.Switch.Image->y()),
+            QString::number(w.imSwitch->y()),
             w.mOptionsLedAnode->isChecked() ? QStringLiteral("anode") : QString(),
             w.mOptionsRGBHex->isChecked() ? QStringLiteral("hex") : QString(),
             w.laLedColor->isVisible() ? QStringLiteral("label") : QString(), w.laT1->text() };
@@ -495,7 +494,7 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
     const QStringList before = circuit();
     const QList<QPair<QString, QString>> englishTexts = shownTexts();
 
-    QAction* french = w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_fr"));
+    QAction* french = w.window->findChild<QAction*>(QStringLiteral("mOptionsLanguage_fr"));
     QVERIFY(french);
     french->trigger();
     QCoreApplication::processEvents();
@@ -511,17 +510,17 @@ void TestTranslations::switchedWhileRunningKeepsTheCircuit()
 
     // Right to left and back: the windows mirror, the board never.
     const QRect boardPlace = w.laLed->geometry();
-    w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_ar"))->trigger();
+    w.window->findChild<QAction*>(QStringLiteral("mOptionsLanguage_ar"))->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(w.centralWidget()->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.window->centralWidget()->layoutDirection(), Qt::LeftToRight);
     QCOMPARE(w.laLed->geometry().topLeft(), boardPlace.topLeft());
     QVERIFY(fHelp->btClose->geometry().center().x() < fHelp->width() / 2);
-    const auto* heading = w.findChild<QLabel*>(QStringLiteral("StaticText1"));
-    QVERIFY(heading->geometry().center().x() > w.centralWidget()->width() / 2);
+    const auto* heading = w.window->findChild<QLabel*>(QStringLiteral("StaticText1"));
+    QVERIFY(heading->geometry().center().x() > w.window->centralWidget()->width() / 2);
     QCOMPARE(circuit(), before);
 
-    w.findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"))->trigger();
+    w.window->findChild<QAction*>(QStringLiteral("mOptionsLanguage_en"))->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
     QVERIFY(fHelp->btClose->geometry().center().x() > fHelp->width() / 2);
@@ -574,7 +573,7 @@ void TestTranslations::helpFileOfTheLanguage()
     }
     setLanguage(language);
     m_windows = startZarnov();
-    window().mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     if (error.isEmpty()) {
         QVERIFY(m_capture->messages.isEmpty());
     } else {

@@ -7,7 +7,6 @@
 #include "circuit/announcer.h"
 #include "circuit/circuithistory.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 
 #include <QAction>
@@ -20,7 +19,7 @@
 namespace {
 
 // Everything undo puts back, one line per field, so that a failure names the field.
-QStringList circuitOf(const TfZarnov& w, bool withDisplay = true)
+QStringList circuitOf(const CircuitControls& w, bool withDisplay = true)
 {
     const auto checked = [](const QAction* item) {
         return item->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
@@ -37,10 +36,10 @@ QStringList circuitOf(const TfZarnov& w, bool withDisplay = true)
         QStringLiteral("pot boxes %1 %2 %3")
             .arg(w.edPot1->text(), w.edPot2->text(), w.edPot3->text()),
         QStringLiteral("switch closed %1, lever at %2, click area at %3")
-            .arg(w.Switch.Closed)
+            .arg(w.switchClosed())
             .arg(w.shSwitchH->y())
             .arg(w.imSwitch->y()),
-        QStringLiteral("LedType ") + w.LedType,
+        QStringLiteral("LedType ") + w.ledType(),
         QStringLiteral("Common cathode ") + checked(w.mOptionsLedCathode),
         QStringLiteral("Common anode ") + checked(w.mOptionsLedAnode),
         QStringLiteral("Decimal ") + checked(w.mOptionsRGBDec),
@@ -81,19 +80,16 @@ private slots:
     void readerHearsWhatWasUndoneThenTheLed();
 
 private:
-    TfZarnov& w() const { return *m_window; }
-    QAction* item(const char* name) const
-    {
-        return m_window->findChild<QAction*>(QLatin1String(name));
-    }
-    void press(const QKeySequence& keys) { QTest::keySequence(m_window.get(), keys); }
+    const CircuitControls& w() const { return ui(); }
+    QAction* item(const char* name) const { return ui().item(QLatin1String(name)); }
+    void press(const QKeySequence& keys) { QTest::keySequence(circuitWindow(), keys); }
 };
 
 void TestUndo::init()
 {
     setUpWindowTest();
     QVERIFY(showCircuitWindow());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(circuitWindow()));
 }
 
 void TestUndo::cleanup()
@@ -226,7 +222,7 @@ void TestUndo::newChangeDropsRedo()
     QVERIFY(!item("mSimulationRedo")->isEnabled());
     QCOMPARE(item("mSimulationRedo")->text(), QStringLiteral("Redo"));
     press(QKeySequence::Redo);
-    QVERIFY(w().Switch.Closed);
+    QVERIFY(w().switchClosed());
     QCOMPARE(w().tbPot3->value(), 0);
     press(QKeySequence::Undo);
     press(QKeySequence::Undo);
@@ -249,7 +245,7 @@ void TestUndo::boundedAndNamed()
         press(QKeySequence::Undo);
     QVERIFY(!item("mSimulationUndo")->isEnabled());
     // 105 clicks, 100 undone: the switch as after the fifth.
-    QVERIFY(w().Switch.Closed);
+    QVERIFY(w().switchClosed());
 }
 
 void TestUndo::picturesKeptOrReportedAsTheCommand()
@@ -276,7 +272,7 @@ void TestUndo::picturesKeptOrReportedAsTheCommand()
     press(QKeySequence::Undo);
     QCOMPARE(m_capture->errors().size(), 1);
     QCOMPARE(w().tbPot1->value(), 10000);
-    QCOMPARE(w().LedType, QStringLiteral("cathode"));
+    QCOMPARE(w().ledType(), QStringLiteral("cathode"));
     QCOMPARE(w().laLed->text(), QStringLiteral("Common cathode RGB LED"));
     QCOMPARE(w().laT1->text(), QStringLiteral("8550"));
     // Redo reads the file that is there.
@@ -295,7 +291,7 @@ void TestUndo::readerHearsWhatWasUndoneThenTheLed()
     item("mSimulationResetRed")->trigger();
     const QStringList lit = circuitOf(w());
     item("mOptionsLedAnode")->trigger();
-    auto* announcer = m_window->findChild<Announcer*>();
+    auto* announcer = circuitWindow()->findChild<Announcer*>();
     announcer->flush();
     QSignalSpy said(announcer, &Announcer::announced);
     press(QKeySequence::Undo);

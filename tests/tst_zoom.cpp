@@ -8,7 +8,6 @@
 #include "app/screenfit.h"
 #include "circuit/announcer.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
 #include "circuit/windowzoom.h"
 #include "help/help.h"
@@ -47,7 +46,7 @@ QSize boardSizeAt(qreal zoom)
 }
 
 // Every window and control a user must reach, as rectangles on the screen.
-QList<QPair<QString, QRect>> reachableParts(TfZarnov* main)
+QList<QPair<QString, QRect>> reachableParts(QMainWindow* main)
 {
     QList<QPair<QString, QRect>> parts;
     parts.append({ QStringLiteral("circuit window"), main->frameGeometry() });
@@ -62,7 +61,7 @@ QList<QPair<QString, QRect>> reachableParts(TfZarnov* main)
     return parts;
 }
 
-int smallestBoardFont(TfZarnov* main)
+int smallestBoardFont(QMainWindow* main)
 {
     int smallest = 1000;
     for (QLabel* label : main->centralWidget()->findChildren<QLabel*>())
@@ -91,11 +90,8 @@ private slots:
     void ctrlCStaysWithTheBoxes();
 
 private:
-    TfZarnov* main() const { return m_windows.main.get(); }
-    QAction* item(const char* name) const
-    {
-        return main()->findChild<QAction*>(QLatin1String(name));
-    }
+    QMainWindow* main() const { return circuitWindow(); }
+    QAction* item(const char* name) const { return ui().item(QLatin1String(name)); }
     void press(const QKeySequence& keys);
 };
 
@@ -137,9 +133,9 @@ void TestZoom::fitsTheArea()
     QFETCH(QRect, area);
     QFETCH(bool, shrinks);
     fitWindows(m_windows, area);
-    main()->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
-    QCOMPARE(main()->zoom().startZoom() < 1.0, shrinks);
+    QCOMPARE(ui().zoom().startZoom() < 1.0, shrinks);
     if (!shrinks)
         QCOMPARE(main()->centralWidget()->size(), boardSizeAt(1.0));
     for (const auto& [name, rect] : reachableParts(main()))
@@ -157,7 +153,7 @@ void TestZoom::startFitsTheScreen()
 {
     // As the program starts on the screen it has: every part within the free area.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    main()->mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     for (const auto& [name, rect] : reachableParts(main()))
         QVERIFY2(area.contains(rect), qPrintable(name));
@@ -193,7 +189,7 @@ void TestZoom::zoomStepsAndBack()
         press(keys[i]);
         QCOMPARE(scale().zoom(), zooms[i]);
         QCOMPARE(main()->centralWidget()->size(), boardSizeAt(zooms[i]));
-        QCOMPARE(main()->shLed->size(), QSize(scale().dp(50), scale().dp(50)));
+        QCOMPARE(ui().shLed->size(), QSize(scale().dp(50), scale().dp(50)));
         // Every menu, submenus included, in the desktop's menu font at the zoom.
         const QFont desktop = QApplication::font("QMenu");
         for (const QMenu* menu : main()->menuBar()->findChildren<QMenu*>()) {
@@ -219,7 +215,7 @@ void TestZoom::zoomInStopsAtTheScreen()
     for (int i = 0; i < 12; ++i)
         press(QKeySequence::ZoomIn);
     QVERIFY(!item("mOptionsZoomIn")->isEnabled());
-    QVERIFY2(area.contains(main()->frameGeometry()) || scale().zoom() == main()->zoom().startZoom(),
+    QVERIFY2(area.contains(main()->frameGeometry()) || scale().zoom() == ui().zoom().startZoom(),
         qPrintable(QStringLiteral("zoom %1").arg(scale().zoom())));
     for (int i = 0; i < 12; ++i)
         press(QKeySequence::ZoomOut);
@@ -229,48 +225,45 @@ void TestZoom::zoomInStopsAtTheScreen()
 
 void TestZoom::circuitKeptAcrossZooms()
 {
-    main()->mOptionsLedAnode->trigger();
-    main()->mOptionsRGBHex->trigger();
-    main()->mOptionsNoBrightness->trigger();
-    main()->tbPot1->setValue(7000);
-    main()->tbPot2->setValue(2500);
-    main()->imSwitchClick();
-    main()->mHelpHelp->trigger();
+    const CircuitControls& w = ui();
+    w.mOptionsLedAnode->trigger();
+    w.mOptionsRGBHex->trigger();
+    w.mOptionsNoBrightness->trigger();
+    w.tbPot1->setValue(7000);
+    w.tbPot2->setValue(2500);
+    w.imSwitch->click();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(fHelp));
     QScrollBar* scroll = fHelp->Memo1->verticalScrollBar();
     QVERIFY(scroll->maximum() > 10);
     scroll->setValue(scroll->maximum() / 2);
     const int topBlock = fHelp->Memo1->cursorForPosition(QPoint(2, 2)).blockNumber();
-    const QStringList boxes
-        = { main()->edRed->text(), main()->edGreen->text(), main()->edBlue->text() };
-    const QString ledText
-        = main()->laLedColor->isVisible() ? main()->laLedColor->text() : QString();
-    const QColor led = main()->shLed->brushColor();
+    const QStringList boxes = { w.edRed->text(), w.edGreen->text(), w.edBlue->text() };
+    const QString ledText = w.laLedColor->isVisible() ? w.laLedColor->text() : QString();
+    const QColor led = w.shLed->brushColor();
 
     for (QAction* step : { item("mOptionsZoomIn"), item("mOptionsZoomIn"), item("mOptionsZoomOut"),
              item("mOptionsZoomOut"), item("mOptionsZoomOut") }) {
         step->trigger();
-        QCOMPARE(main()->tbPot1->value(), 7000);
-        QCOMPARE(main()->tbPot2->value(), 2500);
-        QCOMPARE(main()->tbPot3->value(), 0);
-        QVERIFY(main()->Switch.Closed);
-        QCOMPARE(main()->shSwitchH->y(), scale().dp(625));
-        QCOMPARE(main()->imSwitch->y(), scale().dp(605));
-        QCOMPARE(main()->LedType, QStringLiteral("anode"));
-        QVERIFY(main()->mOptionsRGBHex->isChecked());
-        QVERIFY(!main()->mOptionsNoBrightness->isChecked());
-        QCOMPARE(main()->laLed->text(), QStringLiteral("Common anode RGB LED"));
-        QCOMPARE(
-            QStringList({ main()->edRed->text(), main()->edGreen->text(), main()->edBlue->text() }),
-            boxes);
-        QCOMPARE(main()->laLedColor->isVisible() ? main()->laLedColor->text() : QString(), ledText);
+        QCOMPARE(w.tbPot1->value(), 7000);
+        QCOMPARE(w.tbPot2->value(), 2500);
+        QCOMPARE(w.tbPot3->value(), 0);
+        QVERIFY(w.switchClosed());
+        QCOMPARE(w.shSwitchH->y(), scale().dp(625));
+        QCOMPARE(w.imSwitch->y(), scale().dp(605));
+        QCOMPARE(w.ledType(), QStringLiteral("anode"));
+        QVERIFY(w.mOptionsRGBHex->isChecked());
+        QVERIFY(!w.mOptionsNoBrightness->isChecked());
+        QCOMPARE(w.laLed->text(), QStringLiteral("Common anode RGB LED"));
+        QCOMPARE(QStringList({ w.edRed->text(), w.edGreen->text(), w.edBlue->text() }), boxes);
+        QCOMPARE(w.laLedColor->isVisible() ? w.laLedColor->text() : QString(), ledText);
         // Still lit, painted in the same colour at the new size.
-        const QPoint centre(main()->shLed->width() / 2, main()->shLed->height() / 2);
-        QCOMPARE(grabbedColour(main()->shLed, centre), led);
+        const QPoint centre(w.shLed->width() / 2, w.shLed->height() / 2);
+        QCOMPARE(grabbedColour(w.shLed, centre), led);
         QCOMPARE(fHelp->Memo1->cursorForPosition(QPoint(2, 2)).blockNumber(), topBlock);
         QVERIFY(fHelp->isVisible());
         // The pictures of the driver stages are made again at their new size.
-        QCOMPARE(main()->imPowerSupply1->image().size(), main()->imPowerSupply1->pixelSize());
+        QCOMPARE(w.imPowerSupply1->image().size(), w.imPowerSupply1->pixelSize());
     }
 }
 
@@ -302,9 +295,9 @@ void TestZoom::copiedPicture()
     QFETCH(QString, preset);
     QFETCH(qreal, zoom);
     QFETCH(QColor, led);
-    main()->zoom().zoomTo(zoom);
-    main()->imSwitchClick();
-    main()->findChild<QAction*>(preset)->trigger();
+    ui().zoom().zoomTo(zoom);
+    ui().imSwitch->click();
+    ui().item(preset)->trigger();
     QApplication::clipboard()->clear();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     const QImage picture = QApplication::clipboard()->image();
@@ -320,8 +313,8 @@ void TestZoom::copiedPicture()
     QCOMPARE(at(900, 25), QColor(Qt::white)); // beside the heading, off the paper
     QCOMPARE(at(700, 73), QColor(Qt::black)); // the upper rail
     // The value box's reading is in the picture: dark digits in the box.
-    const QRect box(QPoint(int(main()->edRed->x() * ratio), int(main()->edRed->y() * ratio)),
-        main()->edRed->size() * ratio);
+    const QRect box(QPoint(int(ui().edRed->x() * ratio), int(ui().edRed->y() * ratio)),
+        ui().edRed->size() * ratio);
     int dark = 0;
     for (int y = box.top() + 4; y < box.bottom() - 4; ++y) {
         for (int x = box.left() + 4; x < box.right() - 4; ++x)
@@ -333,17 +326,17 @@ void TestZoom::copiedPicture()
 void TestZoom::ctrlCStaysWithTheBoxes()
 {
     // The picture has a key of its own: Ctrl+C in a value box still copies the box's reading.
-    main()->imSwitchClick();
-    main()->mSimulationResetAllOnClick();
-    QTest::mouseClick(main()->edRed, Qt::LeftButton);
-    QVERIFY(main()->edRed->hasFocus());
-    main()->edRed->selectAll();
+    ui().imSwitch->click();
+    ui().mSimulationResetAllOn->trigger();
+    QTest::mouseClick(ui().edRed, Qt::LeftButton);
+    QVERIFY(ui().edRed->hasFocus());
+    ui().edRed->selectAll();
     QApplication::clipboard()->clear();
-    QTest::keySequence(main()->edRed, QKeySequence::Copy);
+    QTest::keySequence(ui().edRed, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("255"));
     QVERIFY(QApplication::clipboard()->image().isNull());
     // The picture's key works with the focus in a box too.
-    QTest::keySequence(main()->edRed, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QTest::keySequence(ui().edRed, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QVERIFY(!QApplication::clipboard()->image().isNull());
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The circuit board as data: every control of the circuit window in creation order, which is
-// also the order they paint in, with its place at the design density, what it shows and, for the
-// controls the circuit routines reach by name, the window's field that holds it.
+// also the order they paint in, with its name, its place at the design density and what it
+// shows.
 #pragma once
 
 #include "circuit/schematicdrawing.h"
@@ -9,13 +9,7 @@
 #include <array>
 #include <variant>
 
-class PictureWidget;
-class QLabel;
-class QLineEdit;
 class QPalette;
-class QSlider;
-class ShapeWidget;
-class TfZarnov;
 
 enum class BoardKind {
     Board, // the white drawing area with its outline
@@ -47,16 +41,11 @@ struct BoardText {
 // A text, a layout picture, or nothing.
 using BoardContent = std::variant<std::monostate, BoardText, Schematic>;
 
-// The window's field that a named control is handed to; none for the drawing's plain parts.
-using BoardField = std::variant<std::monostate, QLabel * TfZarnov::*, QSlider * TfZarnov::*,
-    QLineEdit * TfZarnov::*, ShapeWidget * TfZarnov::*, PictureWidget * TfZarnov::*>;
-
 struct BoardControl {
     BoardKind kind;
     const char* name;
     BoardPlace place;
     BoardContent content = {};
-    BoardField field = {};
 
     bool isText() const;
     // The caption or start text; empty for a control without one.

@@ -6,8 +6,8 @@
 #include "circuit/circuitroutines.h"
 #include "circuit/picturewidget.h"
 #include "circuit/potstyle.h"
-#include "circuit/rgbled.h"
 #include "circuit/shapewidget.h"
+#include "circuit/switchrecord.h"
 #include "circuit/valueboxstyle.h"
 #include "colour/colourmodel.h"
 #include "colour/leddisplay.h"
@@ -164,24 +164,9 @@ QWidget* createControl(const BoardControl& c, QWidget* board, const QPalette& pa
     return nullptr;
 }
 
-// Hands a control to the window's field of its own type.
-void bind(TfZarnov& window, const BoardField& field, QWidget* control)
-{
-    std::visit(
-        [&window, control](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                using Control
-                    = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-                window.*member = static_cast<Control*>(control);
-                Q_ASSERT(qobject_cast<Control*>(control));
-            }
-        },
-        field);
-}
-
 } // namespace
 
-CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
+CircuitBoard::CircuitBoard(QWidget& window, const DesignScale& scale)
     : QWidget(&window)
     , m_window(window)
     , m_scale(scale)
@@ -204,17 +189,67 @@ CircuitBoard::CircuitBoard(TfZarnov& window, const DesignScale& scale)
             picture->setDesignScale(m_scale.factor());
         if (liesOnPaper(c) && drawsWithPalette(c))
             widget->setPalette(paper);
-        bind(window, c.field, widget);
         m_controls.push_back(widget);
     }
+    // The stages are the pictures that start with the driver stage's drawing.
+    std::size_t stage = 0;
+    for (std::size_t i = 0; i < BoardControls.size(); ++i) {
+        if (BoardControls[i].drawing() == Schematic::DriverStageNpn)
+            m_stages.at(stage++) = static_cast<PictureWidget*>(m_controls[i]);
+    }
+    Q_ASSERT(stage == m_stages.size());
 
     // The colour label is the drawing's one inverted text: white on its own black patch.
-    QLabel* colourLabel = window.laLedColor;
+    QWidget* colourLabel = controlsOf(BoardKind::ColourLabel).front();
     colourLabel->setAutoFillBackground(true);
     QPalette inverted = paper;
     inverted.setColor(QPalette::Window, paper.color(QPalette::WindowText));
     inverted.setColor(QPalette::WindowText, paper.color(QPalette::Window));
     colourLabel->setPalette(inverted);
+}
+
+QWidget* CircuitBoard::namedControl(const char* name) const
+{
+    for (std::size_t i = 0; i < BoardControls.size(); ++i) {
+        if (qstrcmp(BoardControls[i].name, name) == 0)
+            return m_controls[i];
+    }
+    return nullptr;
+}
+
+std::vector<QWidget*> CircuitBoard::controlsOf(BoardKind kind) const
+{
+    std::vector<QWidget*> found;
+    for (std::size_t i = 0; i < BoardControls.size(); ++i) {
+        if (BoardControls[i].kind == kind)
+            found.push_back(m_controls[i]);
+    }
+    return found;
+}
+
+StagePictures CircuitBoard::stagePictures() const
+{
+    StagePictures pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i] = { m_stages[i]->image(), m_stages[i]->drawing() };
+    return pictures;
+}
+
+bool CircuitBoard::showStagePictures(const StagePictures& pictures)
+{
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QImage& image = pictures[i].image;
+        if (!image.isNull() && image.size() != m_stages[i]->pixelSize())
+            return false;
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        PictureWidget* stage = m_stages[i];
+        if (!pictures[i].image.isNull())
+            stage->setImage(pictures[i].image);
+        else if (pictures[i].drawing != Schematic::None)
+            stage->setDrawing(pictures[i].drawing, stage->designOrigin());
+    }
+    return true;
 }
 
 QColor CircuitBoard::formColor() const { return m_window.palette().color(QPalette::Window); }
@@ -224,7 +259,8 @@ void CircuitBoard::setFonts()
     BoardFonts fonts(m_window.font(), m_scale);
     const BoardText plain {};
     setFont(fonts.of(plain.fontHeight, plain.bold));
-    const QFont boxFont = valueBoxFont(font(), m_window.edPot1->width());
+    // The boxes are all as wide.
+    const QFont boxFont = valueBoxFont(font(), controlsOf(BoardKind::ValueBox).front()->width());
     for (size_t i = 0; i < BoardControls.size(); ++i) {
         const BoardControl& c = BoardControls[i];
         if (c.isText() && (c.fontHeight() != plain.fontHeight || c.bold() != plain.bold))
@@ -267,7 +303,7 @@ void CircuitBoard::layOut()
     // style, and the start need not pay for another.
     if (!m_potStyle) {
         m_potStyle = new PotStyle(m_scale, this);
-        for (QSlider* pot : { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 })
+        for (QWidget* pot : controlsOf(BoardKind::Slider))
             pot->setStyle(m_potStyle);
     }
     m_origin = origin();
@@ -295,7 +331,6 @@ void CircuitBoard::layOut()
         label->resize(width, label->height());
     }
     placeHeadings();
-    placeSwitch(m_window.Switch);
 }
 
 void CircuitBoard::placeHeadings()

@@ -2,10 +2,7 @@
 #include "circuithistory.h"
 
 #include "app/messages.h"
-#include "circuit/circuitroutines.h"
 #include "circuit/narrator.h"
-#include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,12 +11,9 @@
 #include <QSlider>
 #include <QUndoStack>
 
-#include <iterator>
 #include <utility>
 
 namespace {
-
-const QString AnodeWord = QStringLiteral("anode");
 
 // The pots' names, as Undo names their moves.
 const char* const PotNames[] = { QT_TRANSLATE_NOOP("TfZarnov", "P1 (red)"),
@@ -60,7 +54,7 @@ public:
             return false;
         m_after = next->m_after;
         // Back where it started: no step at all.
-        setObsolete(m_after.sameCircuit(m_before));
+        setObsolete(m_after.circuit == m_before.circuit);
         return true;
     }
 
@@ -76,29 +70,23 @@ private:
 
 } // namespace
 
-bool CircuitHistory::State::sameCircuit(const State& other) const
-{
-    return pots == other.pots && closed == other.closed && ledType == other.ledType
-        && decimal == other.decimal && noBrightness == other.noBrightness;
-}
-
-CircuitHistory::CircuitHistory(TfZarnov& window, Narrator& narrator)
-    : QObject(&window)
-    , m_window(window)
+CircuitHistory::CircuitHistory(
+    Circuit& circuit, Narrator& narrator, const Controls& controls, QObject* parent)
+    : QObject(parent)
+    , m_circuit(circuit)
     , m_narrator(narrator)
     , m_stack(new QUndoStack(this))
-    , m_undoItem(window.findChild<QAction*>(QStringLiteral("mSimulationUndo")))
-    , m_redoItem(window.findChild<QAction*>(QStringLiteral("mSimulationRedo")))
+    , m_undoItem(controls.undoItem)
+    , m_redoItem(controls.redoItem)
+    , m_state(circuit.circuitState())
 {
     setObjectName(QStringLiteral("circuitHistory"));
     Q_ASSERT(m_undoItem && m_redoItem);
     m_stack->setUndoLimit(Limit);
     connect(m_stack, &QUndoStack::indexChanged, this, &CircuitHistory::updateItems);
-    QSlider* const pots[] = { window.tbPot1, window.tbPot2, window.tbPot3 };
-    for (std::size_t i = 0; i < m_potsSeen.size(); ++i) {
-        m_potsSeen[i] = pots[i]->value();
-        connect(pots[i], &QSlider::valueChanged, this, [this, i] { potMoved(i); });
-        pots[i]->installEventFilter(this);
+    for (std::size_t i = 0; i < controls.pots.size(); ++i) {
+        connect(controls.pots[i], &QSlider::valueChanged, this, [this, i] { potMoved(i); });
+        controls.pots[i]->installEventFilter(this);
     }
     updateItems();
 }
@@ -112,24 +100,22 @@ int CircuitHistory::index() const { return m_stack->index(); }
 void CircuitHistory::record(const char* name, const std::function<void()>& command)
 {
     endPotMove();
-    const State before = capture();
+    const State before { m_state, capture().pictures };
     m_busy = true;
     guarded(command);
     m_busy = false;
     State after = capture();
-    if (!after.sameCircuit(before))
+    m_state = after.circuit;
+    if (after.circuit != before.circuit)
         m_stack->push(new CircuitStep(*this, name, before, std::move(after)));
 }
 
 void CircuitHistory::potMoved(std::size_t pot)
 {
-    QSlider* const pots[] = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 };
-    const int was = std::exchange(m_potsSeen[pot], pots[pot]->value());
     if (m_busy)
         return;
     State after = capture();
-    State before = after;
-    before.pots[pot] = was;
+    State before { std::exchange(m_state, after.circuit), after.pictures };
     m_stack->push(new CircuitStep(
         *this, PotNames[pot], std::move(before), std::move(after), int(pot), m_potMove));
 }
@@ -192,12 +178,9 @@ void CircuitHistory::updateItems()
 
 CircuitHistory::State CircuitHistory::capture()
 {
-    const TfZarnov& w = m_window;
-    State state { { w.tbPot1->value(), w.tbPot2->value(), w.tbPot3->value() }, w.Switch.Closed,
-        w.LedType, w.mOptionsRGBDec->isChecked(), w.mOptionsNoBrightness->isChecked(), {} };
-    const PictureWidget* const stages[] = { w.imPowerSupply1, w.imPowerSupply2, w.imPowerSupply3 };
-    for (std::size_t i = 0; i < state.pictures.size(); ++i)
-        state.pictures[i] = { kept(stages[i]->image()), stages[i]->drawing() };
+    State state { m_circuit.circuitState(), m_circuit.stagePictures() };
+    for (StagePicture& picture : state.pictures)
+        picture.image = kept(picture.image);
     return state;
 }
 
@@ -219,52 +202,18 @@ QImage CircuitHistory::kept(const QImage& image)
 
 void CircuitHistory::restore(const State& state, const char* name, bool redone)
 {
-    TfZarnov& w = m_window;
     // What an earlier step has still to say is said first, not lost under this one's news.
     m_narrator.flush();
     m_busy = true;
     try {
-        // Each pot that moves runs its change handler, as when a preset sets it.
-        w.tbPot1->setValue(state.pots[0]);
-        w.tbPot2->setValue(state.pots[1]);
-        w.tbPot3->setValue(state.pots[2]);
-        OperateSwitch(w.Switch, state.closed ? QStringLiteral("on") : QStringLiteral("off"));
-        const bool anode = state.ledType == AnodeWord;
-        w.mOptionsLedCathode->setChecked(!anode);
-        w.mOptionsLedAnode->setChecked(anode);
-        w.mOptionsRGBDec->setChecked(state.decimal);
-        w.mOptionsRGBHex->setChecked(!state.decimal);
-        w.mOptionsNoBrightness->setChecked(state.noBrightness);
-        w.LedType = state.ledType;
-        ShowLedTypeBoard(state.ledType, [this, &state] { showPictures(state); });
+        m_circuit.restoreCircuit(state.circuit, state.pictures);
         m_narrator.stepRestored(stepName(name), redone);
     } catch (...) {
         // As the LED type's change: the switch may have opened, and the display follows it
         // while the error is reported.
         m_failure = std::current_exception();
     }
-    DisplayLed(w.Switch, w.tbPot1->value(), w.tbPot2->value(), w.tbPot3->value());
+    m_circuit.refreshCircuit();
     m_busy = false;
-}
-
-void CircuitHistory::showPictures(const State& state)
-{
-    PictureWidget* const stages[]
-        = { m_window.imPowerSupply1, m_window.imPowerSupply2, m_window.imPowerSupply3 };
-    // A picture kept at the size the stages have now is shown as it is; one of another size
-    // (the zoom changed since) is read again, as the zoom itself reads it.
-    for (std::size_t i = 0; i < std::size(stages); ++i) {
-        const Picture& picture = state.pictures[i];
-        if (!picture.image.isNull() && picture.image.size() != stages[i]->pixelSize()) {
-            ShowSupplyPictures(state.ledType);
-            return;
-        }
-    }
-    for (std::size_t i = 0; i < std::size(stages); ++i) {
-        const Picture& picture = state.pictures[i];
-        if (!picture.image.isNull())
-            stages[i]->setImage(picture.image);
-        else if (picture.drawing != Schematic::None)
-            stages[i]->setDrawing(picture.drawing, stages[i]->designOrigin());
-    }
+    m_state = m_circuit.circuitState();
 }

@@ -3,6 +3,7 @@
 
 #include "app/datafiles.h"
 #include "circuit/circuitboard.h"
+#include "circuit/circuitstate.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/rgbled.h"
@@ -36,30 +37,6 @@ QString translatedLedText(const char* format, const TLedDisplay& d, int levels)
     if (d.ColorName)
         text = text.arg(QCoreApplication::translate("Colour", d.ColorName->c_str()));
     return text;
-}
-
-void showLed(TfZarnov* w, const TLedDisplay& d)
-{
-    if (!d.Lit) {
-        setBoxText(w->edRed, QString());
-        setBoxText(w->edGreen, QString());
-        setBoxText(w->edBlue, QString());
-        w->shLed->setBrushColor(w->board().formColor());
-        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-        return;
-    }
-
-    w->laLedColor->hide();
-    setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
-    setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
-    setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
-    w->shLed->setBrushColor(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
-    w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
-    if (d.LabelVisible) {
-        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
-        w->laLedColor->show();
-    }
 }
 
 } // namespace
@@ -100,19 +77,39 @@ void OperateSwitch(TSwitch& sw, const QString& action)
         sw.Closed = false;
     else
         sw.Closed = !sw.Closed;
-    fZarnov->board().placeSwitch(sw);
+    fZarnov->m_board->placeSwitch(sw);
 }
 
 void DisplayLed(TSwitch sw, int p1, int p2, int p3)
 {
     TfZarnov* w = fZarnov;
+    // The circuit as this refresh shows it, built once and handed on.
+    const CircuitState state { { p1, p2, p3 }, sw.Closed, w->LedType, w->displayOptions() };
     // The colour model decides what shows; this only applies it, in the display's order.
-    const TDisplayOptions options { w->mOptionsRGBDec->isChecked(),
-        w->mOptionsNoBrightness->isChecked() };
-    const TLedDisplay d = LedDisplayFor(sw.Closed, p1, p2, p3, options);
-    showLed(w, d);
+    const TLedDisplay d
+        = LedDisplayFor(state.closed, state.pots[0], state.pots[1], state.pots[2], state.options);
+    if (!d.Lit) {
+        setBoxText(w->edRed, QString());
+        setBoxText(w->edGreen, QString());
+        setBoxText(w->edBlue, QString());
+        w->shLed->setBrushColor(w->m_board->formColor());
+        CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+        w->laLedColor->show();
+    } else {
+        w->laLedColor->hide();
+        setBoxText(w->edRed, QString::fromStdString(d.Values[0]));
+        setBoxText(w->edGreen, QString::fromStdString(d.Values[1]));
+        setBoxText(w->edBlue, QString::fromStdString(d.Values[2]));
+        w->shLed->setBrushColor(
+            QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF));
+        w->shLed->setBrushStyle(toQtBrush(*d.Pattern));
+        if (d.LabelVisible) {
+            CircuitBoard::setAutoSizedText(w->laLedColor, ledLabelText(d));
+            w->laLedColor->show();
+        }
+    }
     // Only once the display shows it is the new state told.
-    w->narrator().displayShown(sw.Closed, d);
+    w->m_narrator->displayShown(state, d);
 }
 
 void ShowSupplyPictures(const QString& ledType)

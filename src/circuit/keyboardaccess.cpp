@@ -3,24 +3,24 @@
 
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 
-#include <cstddef>
-#include <iterator>
+#include <vector>
 
-KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
+KeyboardAccess::KeyboardAccess(QMainWindow& window, Narrator& narrator, const Controls& controls)
     : QObject(&window)
     , m_window(window)
     , m_narrator(narrator)
+    , m_controls(controls)
 {
     setObjectName(QStringLiteral("keyboardAccess"));
     // Window shortcuts: they act only while this window is the active one, never in the help
@@ -31,11 +31,11 @@ KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
         connect(shortcut, &QShortcut::activated, this, action);
     };
     // The same click as the mouse's: it runs imSwitchClick through the switch's own signal.
-    key(QKeySequence(Qt::Key_S), [this] { m_window.imSwitch->click(); });
+    key(QKeySequence(Qt::Key_S), [this] { m_controls.switchArea->click(); });
     key(QKeySequence(Qt::Key_L), [this] { m_narrator.sayCircuit(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(m_window.tbPot1); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(m_window.tbPot2); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(m_window.tbPot3); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { focusPot(0); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { focusPot(1); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { focusPot(2); });
     // Alt does not reach the menus while a screen reader watches the keyboard; F10 does.
     key(QKeySequence(Qt::Key_F10), [this] { openMenuBar(); });
     for (QAction* item : m_window.menuBar()->actions()) {
@@ -47,19 +47,20 @@ KeyboardAccess::KeyboardAccess(TfZarnov& window, Narrator& narrator)
 
     // The pots and boxes take the focus only from a click or a key of their own; Tab goes from a
     // pot on to the switch.
-    m_window.imSwitch->setFocusPolicy(Qt::StrongFocus);
-    QWidget* const chain[]
-        = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3, m_window.imSwitch, m_window.edPot1,
-              m_window.edPot2, m_window.edPot3, m_window.edRed, m_window.edGreen, m_window.edBlue };
-    for (std::size_t i = 1; i < std::size(chain); ++i)
+    m_controls.switchArea->setFocusPolicy(Qt::StrongFocus);
+    std::vector<QWidget*> chain(m_controls.pots.begin(), m_controls.pots.end());
+    chain.push_back(m_controls.switchArea);
+    chain.insert(chain.end(), m_controls.boxes.begin(), m_controls.boxes.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void KeyboardAccess::focusPot(QSlider* pot)
+void KeyboardAccess::focusPot(std::size_t index)
 {
+    QSlider* pot = m_controls.pots[index];
     // A focus change is spoken by the reader itself; a pot that has the focus already is not.
     if (pot->hasFocus()) {
-        m_narrator.sayPot(pot);
+        m_narrator.sayPot(index);
         return;
     }
     pot->setFocus(Qt::ShortcutFocusReason);

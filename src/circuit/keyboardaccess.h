@@ -6,28 +6,42 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
+#include <cstddef>
+
 class Narrator;
+class PictureWidget;
+class QLineEdit;
+class QMainWindow;
 class QMenu;
 class QSlider;
 class QWidget;
-class TfZarnov;
 
 class KeyboardAccess : public QObject {
     Q_OBJECT
 
 public:
-    KeyboardAccess(TfZarnov& window, Narrator& narrator);
+    // The controls the keys reach: the pots and the switch, then the boxes, in the order of Tab.
+    struct Controls {
+        std::array<QSlider*, 3> pots;
+        PictureWidget* switchArea;
+        std::array<QLineEdit*, 6> boxes;
+    };
+
+    KeyboardAccess(QMainWindow& window, Narrator& narrator, const Controls& controls);
 
 private:
-    // Puts the keyboard focus on a pot; the reader says which one and where it stands.
-    void focusPot(QSlider* pot);
+    // Puts the keyboard focus on a pot (0 to 2 for P1 to P3); the reader says which one and where
+    // it stands.
+    void focusPot(std::size_t index);
     // Opens the menu bar on its first menu.
     void openMenuBar();
     void menuOpened(QMenu* menu);
     void menuClosed();
 
-    TfZarnov& m_window;
+    QMainWindow& m_window;
     Narrator& m_narrator;
+    const Controls m_controls;
     QPointer<QWidget> m_focusBeforeMenus;
     bool m_menusFromKey = false;
     // A menu of the bar has just closed: the next one to open came from Left or Right.

@@ -3,15 +3,13 @@
 
 #include "circuit/announcer.h"
 #include "circuit/circuitroutines.h"
-#include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
-#include "circuit/shapewidget.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSlider>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 Narrator::Narration Narrator::narrate(
@@ -56,9 +54,10 @@ QString Narrator::circuitWords(const QString& switchName, bool closed, const QSt
     return tr("%1, %2, %3").arg(switchName, switchStateText(closed), led);
 }
 
-Narrator::Narrator(TfZarnov& window)
+Narrator::Narrator(QWidget& window, const Controls& controls)
     : QObject(&window)
     , m_window(window)
+    , m_controls(controls)
     , m_announcer(new Announcer(&window))
     , m_shownDisplay(LedDisplayFor(false, 0, 0, 0, {}))
 {
@@ -68,24 +67,23 @@ Narrator::Narrator(TfZarnov& window)
     describeCircuit();
 }
 
-void Narrator::displayShown(bool closed, const TLedDisplay& display)
+void Narrator::displayShown(const CircuitState& state, const TLedDisplay& display)
 {
     // The reader says a focused slider's new value, but not one equal to the last value it said
     // of any slider: End on P2 after End on P1 would be silent. The window says where it went.
     QString potMove;
-    const QSlider* const pots[] = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 };
-    for (std::size_t i = 0; i < m_potsSeen.size(); ++i) {
-        const int value = pots[i]->value();
-        if (value != m_potsSeen[i] && pots[i]->hasFocus()) {
+    for (std::size_t i = 0; i < state.pots.size(); ++i) {
+        const int value = state.pots[i];
+        if (value != m_state.pots[i] && m_controls.pots[i]->hasFocus()) {
             if (value == m_lastSpokenValue)
-                potMove = potNameAndPosition(pots[i]);
+                potMove = potNameAndPosition(i, value);
             m_lastSpokenValue = value;
         }
-        m_potsSeen[i] = value;
     }
 
+    m_state = state;
     m_shownDisplay = display;
-    const Refresh refresh { closed, ledSpokenText(display),
+    const Refresh refresh { state.closed, ledSpokenText(display),
         std::exchange(m_commandReport, QString()), potMove, focusSaysCircuit(),
         std::exchange(m_reportWithCircuit, false), std::exchange(m_reportNamesSwitch, false) };
     const Narration narration = narrate(m_shown, refresh, switchName());
@@ -102,12 +100,11 @@ void Narrator::flush() { m_announcer->flush(); }
 
 void Narrator::presetRun(const QString& caption, const std::array<int, 3>& before)
 {
-    const QSlider* const pots[] = { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 };
     QStringList moves;
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (pots[i]->value() != before[i])
+        if (m_state.pots[i] != before[i])
             //: A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).
-            moves.append(tr("P%1 to %2").arg(i + 1).arg(pots[i]->value()));
+            moves.append(tr("P%1 to %2").arg(i + 1).arg(m_state.pots[i]));
     }
     //: Joins the pots a preset moved ("P1 to 10000, P2 to 0"): a comma and a space.
     const QString joiner = tr(", ");
@@ -176,7 +173,7 @@ void Narrator::sayCircuit()
     announceAfterPending(circuitWords(switchName(), m_shown.closed, m_shown.led));
 }
 
-void Narrator::sayPot(const QSlider* pot) { announce(potNameAndPosition(pot)); }
+void Narrator::sayPot(std::size_t pot) { announce(potNameAndPosition(pot, m_state.pots[pot])); }
 
 void Narrator::sayMenu(const QMenu* menu)
 {
@@ -208,27 +205,29 @@ void Narrator::describeCircuit()
         if (control->accessibleDescription() != text)
             control->setAccessibleDescription(text);
     };
-    describe(m_window.shLed, m_shown.led);
+    describe(m_controls.led, m_shown.led);
     //: The switch's state, then the LED's, as a screen reader reads them on the switch.
-    describe(m_window.imSwitch, tr("%1, %2").arg(switchStateText(m_shown.closed), m_shown.led));
+    describe(m_controls.switchArea, tr("%1, %2").arg(switchStateText(m_shown.closed), m_shown.led));
     const QString all = circuitWords(switchName(), m_shown.closed, m_shown.led);
-    for (QWidget* pot : { m_window.tbPot1, m_window.tbPot2, m_window.tbPot3 })
+    for (QSlider* pot : m_controls.pots)
         describe(pot, all);
 }
 
-QString Narrator::potNameAndPosition(const QSlider* pot) const
+QString Narrator::potNameAndPosition(std::size_t pot, int position) const
 {
     //: A pot's name ("P1 (red)") and its position, 0 to 10000.
-    return tr("%1, position %2").arg(pot->accessibleName()).arg(pot->value());
+    return tr("%1, position %2").arg(m_controls.pots[pot]->accessibleName()).arg(position);
 }
 
 bool Narrator::focusSaysCircuit() const
 {
     // While the menus opened by F10 are open the bar holds the focus; it goes back after them.
     const QWidget* focus = m_focusDuringMenus ? m_focusDuringMenus.data() : m_window.focusWidget();
-    return focus
-        && (focus == m_window.imSwitch || focus == m_window.tbPot1 || focus == m_window.tbPot2
-            || focus == m_window.tbPot3);
+    if (!focus)
+        return false;
+    const auto& pots = m_controls.pots;
+    return focus == m_controls.switchArea
+        || std::find(pots.begin(), pots.end(), focus) != pots.end();
 }
 
-QString Narrator::switchName() const { return m_window.imSwitch->accessibleName(); }
+QString Narrator::switchName() const { return m_controls.switchArea->accessibleName(); }

@@ -3,9 +3,10 @@
 // refresh, what a command did, and the words the display does not show. The reader speaks a
 // focused control's name and value by itself; this says the rest, once, through an Announcer.
 // What each refresh says is decided by narrate(), a pure function of what was shown before and
-// what the refresh shows.
+// what the refresh shows. It knows the circuit only as each refresh hands it over.
 #pragma once
 
+#include "circuit/circuitstate.h"
 #include "colour/leddisplay.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@ class Announcer;
 class QMenu;
 class QSlider;
 class QWidget;
-class TfZarnov;
 
 class Narrator : public QObject {
     Q_OBJECT
@@ -56,15 +56,25 @@ public:
     static QString switchStateText(bool closed);
     static QString circuitWords(const QString& switchName, bool closed, const QString& led);
 
-    explicit Narrator(TfZarnov& window);
+    // The controls a reader meets the circuit on: the pots, named for the reader, and the switch
+    // and the LED; the descriptions of the switch, the LED and the pots tell the circuit.
+    struct Controls {
+        std::array<QSlider*, 3> pots;
+        QWidget* switchArea;
+        QWidget* led;
+    };
+
+    // The announcer goes into `window`, whose focus decides what the reader says itself.
+    Narrator(QWidget& window, const Controls& controls);
 
     Announcer* announcer() const { return m_announcer; }
 
-    // After each display refresh, with what it showed.
-    void displayShown(bool closed, const TLedDisplay& display);
+    // After each display refresh, with the circuit it shows and what it showed.
+    void displayShown(const CircuitState& state, const TLedDisplay& display);
     // Says at once whatever is still waiting, so that a command's news does not replace it.
     void flush();
-    // A preset moved the pots from where they were before; the refresh that follows says it.
+    // A preset moved the pots from where they were before to where the refreshes it ran showed
+    // them; the refresh that follows says it.
     void presetRun(const QString& caption, const std::array<int, 3>& before);
     // The LED type changed the whole board; the refresh that follows says it with the switch.
     void ledTypeChosen(bool anode);
@@ -77,8 +87,9 @@ public:
     void pictureCopied();
     // The switch and the LED as the display shows them now.
     void sayCircuit();
-    // A pot's name and position, for a shortcut that leaves the focus where it was.
-    void sayPot(const QSlider* pot);
+    // A pot's name and position (0 to 2 for P1 to P3), for a shortcut that leaves the focus where
+    // it was.
+    void sayPot(std::size_t pot);
     void sayMenu(const QMenu* menu);
     // While the menus opened from the keyboard are open, the control the focus goes back to.
     void setFocusDuringMenus(QWidget* focus);
@@ -92,18 +103,19 @@ private:
     void announceAfterPending(const QString& text);
     // The descriptions a reader reads with the focused control (Where Am I).
     void describeCircuit();
-    QString potNameAndPosition(const QSlider* pot) const;
+    QString potNameAndPosition(std::size_t pot, int position) const;
     bool focusSaysCircuit() const;
     QString switchName() const;
 
-    TfZarnov& m_window;
+    QWidget& m_window;
+    const Controls m_controls;
     Announcer* m_announcer = nullptr;
     Told m_shown;
     TLedDisplay m_shownDisplay;
+    CircuitState m_state; // the circuit as the last refresh showed it
     QString m_commandReport;
     bool m_reportWithCircuit = false;
     bool m_reportNamesSwitch = false;
-    std::array<int, 3> m_potsSeen {}; // the pots' positions at the last refresh
     int m_lastSpokenValue = -1; // the last pot value the reader said by itself
     QPointer<QWidget> m_focusDuringMenus;
 };

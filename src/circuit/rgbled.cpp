@@ -8,10 +8,9 @@
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
 #include "circuit/circuithistory.h"
+#include "circuit/circuitmenus.h"
 #include "circuit/circuitroutines.h"
 #include "circuit/keyboardaccess.h"
-#include "circuit/languagemenu.h"
-#include "circuit/menuentry.h"
 #include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
@@ -24,8 +23,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QHash>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,89 +36,6 @@ const QString CathodeWord = QStringLiteral("cathode");
 const QString AnodeWord = QStringLiteral("anode");
 } // namespace
 
-const std::vector<MenuEntry>& TfZarnov::menuTable()
-{
-    using W = TfZarnov;
-    static const std::vector<MenuEntry> table = {
-        //: The first menu: the circuit's presets, undo and redo, the picture and Exit.
-        { MenuKind::Menu, "mSimulation", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Simulation") },
-        //: A preset: all three pots to 0. The switch stays as it is.
-        { MenuKind::Step, "mSimulationResetAllOff", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset all off"), &W::mSimulationResetAllOffClick,
-            &W::mSimulationResetAllOff },
-        //: A preset: all three pots to 10000, the LED white while the switch is closed.
-        { MenuKind::Step, "mSimulationResetAllOn", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset all on"), &W::mSimulationResetAllOnClick,
-            &W::mSimulationResetAllOn },
-        //: A preset: P1 (red) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetRed", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset red"), &W::mSimulationResetRedClick,
-            &W::mSimulationResetRed },
-        //: A preset: P2 (green) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetGreen", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset green"), &W::mSimulationResetGreenClick,
-            &W::mSimulationResetGreen },
-        //: A preset: P3 (blue) to 10000, the other two pots to 0.
-        { MenuKind::Step, "mSimulationResetBlue", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Reset blue"), &W::mSimulationResetBlueClick,
-            &W::mSimulationResetBlue },
-        { MenuKind::Item, "mSimulationUndo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Undo"),
-            &W::mSimulationUndoClick, nullptr, MenuCheck::None, undoKeys, true },
-        { MenuKind::Item, "mSimulationRedo", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Redo"),
-            &W::mSimulationRedoClick, nullptr, MenuCheck::None, redoKeys },
-        //: Puts a picture of the board on the clipboard, for a worksheet.
-        { MenuKind::Item, "mSimulationCopyPicture", "mSimulation",
-            QT_TRANSLATE_NOOP("TfZarnov", "Copy circuit picture"), &W::mSimulationCopyPictureClick,
-            nullptr, MenuCheck::None, copyPictureKeys, true },
-        { MenuKind::Item, "mSimulationExit", "mSimulation", QT_TRANSLATE_NOOP("TfZarnov", "Exit"),
-            &W::mSimulationExitClick, &W::mSimulationExit, MenuCheck::None, quitKeys, true },
-        { MenuKind::Menu, "mOptions", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Options") },
-        //: A submenu: the circuit with a common-cathode or a common-anode LED.
-        { MenuKind::Menu, "mOptionsLed", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "RGB LED type") },
-        { MenuKind::Step, "mOptionsLedCathode", "mOptionsLed",
-            QT_TRANSLATE_NOOP("TfZarnov", "Common cathode"), &W::mOptionsLedCathodeClick,
-            &W::mOptionsLedCathode, MenuCheck::On },
-        { MenuKind::Step, "mOptionsLedAnode", "mOptionsLed",
-            QT_TRANSLATE_NOOP("TfZarnov", "Common anode"), &W::mOptionsLedAnodeClick,
-            &W::mOptionsLedAnode, MenuCheck::Off },
-        //: A submenu: the value boxes in decimal (0 to 255) or hexadecimal (00 to FF).
-        { MenuKind::Menu, "mOptionsRGB", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "RGB values display") },
-        { MenuKind::Step, "mOptionsRGBDec", "mOptionsRGB", QT_TRANSLATE_NOOP("TfZarnov", "Decimal"),
-            &W::mOptionsRGBDecClick, &W::mOptionsRGBDec, MenuCheck::On },
-        { MenuKind::Step, "mOptionsRGBHex", "mOptionsRGB",
-            QT_TRANSLATE_NOOP("TfZarnov", "Hexadecimal"), &W::mOptionsRGBHexClick,
-            &W::mOptionsRGBHex, MenuCheck::Off },
-        //: Checked: the LED solid at every level; unchecked: dim settings drawn hatched.
-        { MenuKind::Step, "mOptionsNoBrightness", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Disable LED brightness"), &W::mOptionsNoBrightnessClick,
-            &W::mOptionsNoBrightness, MenuCheck::On },
-        //: A submenu of the program's languages, each named in its own words.
-        { MenuKind::LanguageMenu, "mOptionsLanguage", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Language") },
-        //: Makes the whole window larger, in steps, as far as the screen has room.
-        { MenuKind::Item, "mOptionsZoomIn", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom in"),
-            &W::mOptionsZoomInClick, nullptr, MenuCheck::None, zoomInKeys, true },
-        //: Makes the whole window smaller, in steps.
-        { MenuKind::Item, "mOptionsZoomOut", "mOptions", QT_TRANSLATE_NOOP("TfZarnov", "Zoom out"),
-            &W::mOptionsZoomOutClick, nullptr, MenuCheck::None, zoomOutKeys },
-        //: Back to the size the window started at.
-        { MenuKind::Item, "mOptionsZoomActual", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Actual size"), &W::mOptionsZoomActualClick, nullptr,
-            MenuCheck::None, actualSizeKeys },
-        { MenuKind::Item, "mOptionsFullScreen", "mOptions",
-            QT_TRANSLATE_NOOP("TfZarnov", "Full screen"), &W::mOptionsFullScreenClick, nullptr,
-            MenuCheck::Off, fullScreenKeys },
-        { MenuKind::Menu, "mHelp", nullptr, QT_TRANSLATE_NOOP("TfZarnov", "Help") },
-        { MenuKind::Item, "mHelpHelp", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "Help"),
-            &W::mHelpHelpClick, &W::mHelpHelp, MenuCheck::None, helpKeys },
-        { MenuKind::Item, "mHelpAbout", "mHelp", QT_TRANSLATE_NOOP("TfZarnov", "About"),
-            &W::mHelpAboutClick, &W::mHelpAbout },
-    };
-    return table;
-}
-
 TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     : QMainWindow(parent)
 {
@@ -132,21 +46,30 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     setAnimated(false);
 
     createMenus();
-    m_zoom = new WindowZoom(*this, scale);
     // Everything that needs no font comes first: start-up reads the system's font list beside
     // it, and the first text measured waits for that list.
     m_board = new CircuitBoard(*this, scale);
     setCentralWidget(m_board);
+    takeControls();
     retranslate();
-    m_narrator = new Narrator(*this);
-    m_keyboard = new KeyboardAccess(*this, *m_narrator);
-    m_history = new CircuitHistory(*this, *m_narrator);
+    m_narrator = new Narrator(*this, { { tbPot1, tbPot2, tbPot3 }, imSwitch, shLed });
+    m_zoom = new WindowZoom(*this, scale, *m_board, *m_narrator,
+        { m_menus->item(MenuItem::ZoomIn), m_menus->item(MenuItem::ZoomOut),
+            m_menus->item(MenuItem::ZoomActual), m_menus->item(MenuItem::FullScreen) });
+    m_keyboard = new KeyboardAccess(*this, *m_narrator,
+        { { tbPot1, tbPot2, tbPot3 }, imSwitch,
+            { edPot1, edPot2, edPot3, edRed, edGreen, edBlue } });
     connectControls();
     m_board->setTexts();
 
     resize(m_zoom->windowSize());
 
     guarded([this] { FormCreate(); });
+    // The history starts from the circuit as the window first shows it.
+    m_history = new CircuitHistory(*this, *m_narrator,
+        { { tbPot1, tbPot2, tbPot3 }, m_menus->item(MenuItem::Undo),
+            m_menus->item(MenuItem::Redo) },
+        this);
 }
 
 TfZarnov::~TfZarnov()
@@ -155,57 +78,90 @@ TfZarnov::~TfZarnov()
         fZarnov = nullptr;
 }
 
+void TfZarnov::fitScreen(const QRect& available) { m_zoom->fitScreen(available); }
+
 void TfZarnov::createMenus()
 {
-    QMenuBar* mMenu = menuBar();
-    mMenu->setObjectName(QStringLiteral("mMenu"));
-    const std::vector<MenuEntry>& table = menuTable();
-    m_menuActions.reserve(table.size());
-    QHash<QLatin1String, QMenu*> menus;
-    for (const MenuEntry& entry : table) {
-        QMenu* parentMenu = entry.parent ? menus.value(QLatin1String(entry.parent)) : nullptr;
-        Q_ASSERT(!entry.parent || parentMenu);
-        if (parentMenu && entry.separatorBefore)
-            parentMenu->addSeparator();
-        if (entry.kind == MenuKind::Menu || entry.kind == MenuKind::LanguageMenu) {
-            QMenu* menu = entry.kind == MenuKind::LanguageMenu
-                ? new LanguageMenu(parentMenu)
-                : new QMenu(parentMenu ? static_cast<QWidget*>(parentMenu) : mMenu);
-            menu->setObjectName(QLatin1String(entry.name));
-            if (parentMenu)
-                parentMenu->addMenu(menu);
-            else
-                mMenu->addMenu(menu);
-            menus.insert(QLatin1String(entry.name), menu);
-            m_menuActions.push_back(menu->menuAction());
-            continue;
-        }
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(entry.name));
-        action->setCheckable(entry.check != MenuCheck::None);
-        action->setChecked(entry.check == MenuCheck::On);
-        action->setShortcuts(entry.keys());
-        const auto handler = entry.handler;
-        const char* step = entry.kind == MenuKind::Step ? entry.caption : nullptr;
-        connect(action, &QAction::triggered, this, [this, action, handler, step] {
-            // Qt flips a checkable item before it reports the click; undo that so the handler
-            // alone decides the check mark.
-            if (action->isCheckable())
-                action->setChecked(!action->isChecked());
+    m_menus = new CircuitMenus(*menuBar(), *this);
+    // Every item runs its handler, reporting what fails; an item that changes the circuit runs it
+    // as one step of the history.
+    using W = TfZarnov;
+    const auto on = [this](MenuItem item, void (W::*handler)()) {
+        QAction* action = m_menus->item(item);
+        const char* step = m_menus->stepName(item);
+        connect(action, &QAction::triggered, this, [this, handler, step] {
             if (step)
                 m_history->record(step, [this, handler] { (this->*handler)(); });
             else
                 guarded([this, handler] { (this->*handler)(); });
         });
-        if (entry.field)
-            this->*entry.field = action;
-        parentMenu->addAction(action);
-        m_menuActions.push_back(action);
-    }
+        return action;
+    };
+    mSimulationResetAllOff = on(MenuItem::ResetAllOff, &W::mSimulationResetAllOffClick);
+    mSimulationResetAllOn = on(MenuItem::ResetAllOn, &W::mSimulationResetAllOnClick);
+    mSimulationResetRed = on(MenuItem::ResetRed, &W::mSimulationResetRedClick);
+    mSimulationResetGreen = on(MenuItem::ResetGreen, &W::mSimulationResetGreenClick);
+    mSimulationResetBlue = on(MenuItem::ResetBlue, &W::mSimulationResetBlueClick);
+    on(MenuItem::Undo, &W::mSimulationUndoClick);
+    on(MenuItem::Redo, &W::mSimulationRedoClick);
+    on(MenuItem::CopyPicture, &W::mSimulationCopyPictureClick);
+    mSimulationExit = on(MenuItem::Exit, &W::mSimulationExitClick);
+    mOptionsLedCathode = on(MenuItem::LedCathode, &W::mOptionsLedCathodeClick);
+    mOptionsLedAnode = on(MenuItem::LedAnode, &W::mOptionsLedAnodeClick);
+    mOptionsRGBDec = on(MenuItem::RGBDec, &W::mOptionsRGBDecClick);
+    mOptionsRGBHex = on(MenuItem::RGBHex, &W::mOptionsRGBHexClick);
+    mOptionsNoBrightness = on(MenuItem::NoBrightness, &W::mOptionsNoBrightnessClick);
+    on(MenuItem::ZoomIn, &W::mOptionsZoomInClick);
+    on(MenuItem::ZoomOut, &W::mOptionsZoomOutClick);
+    on(MenuItem::ZoomActual, &W::mOptionsZoomActualClick);
+    on(MenuItem::FullScreen, &W::mOptionsFullScreenClick);
+    mHelpHelp = on(MenuItem::HelpHelp, &W::mHelpHelpClick);
+    mHelpAbout = on(MenuItem::HelpAbout, &W::mHelpAboutClick);
+}
+
+void TfZarnov::takeControls()
+{
+    imPowerSupply1 = m_board->control<PictureWidget>("imPowerSupply1");
+    imPowerSupply2 = m_board->control<PictureWidget>("imPowerSupply2");
+    imPowerSupply3 = m_board->control<PictureWidget>("imPowerSupply3");
+    laVoltage1 = m_board->control<QLabel>("laVoltage1");
+    laVoltage2 = m_board->control<QLabel>("laVoltage2");
+    shSwitchH = m_board->control<ShapeWidget>("shSwitchH");
+    shSwitchV = m_board->control<ShapeWidget>("shSwitchV");
+    imSwitch = m_board->control<PictureWidget>("imSwitch");
+    shLed = m_board->control<ShapeWidget>("shLed");
+    tbPot1 = m_board->control<QSlider>("tbPot1");
+    tbPot2 = m_board->control<QSlider>("tbPot2");
+    tbPot3 = m_board->control<QSlider>("tbPot3");
+    laPot1 = m_board->control<QLabel>("laPot1");
+    laPot2 = m_board->control<QLabel>("laPot2");
+    laPot3 = m_board->control<QLabel>("laPot3");
+    edPot1 = m_board->control<QLineEdit>("edPot1");
+    edPot2 = m_board->control<QLineEdit>("edPot2");
+    edPot3 = m_board->control<QLineEdit>("edPot3");
+    edRed = m_board->control<QLineEdit>("edRed");
+    edGreen = m_board->control<QLineEdit>("edGreen");
+    edBlue = m_board->control<QLineEdit>("edBlue");
+    laT1 = m_board->control<QLabel>("laT1");
+    laT2 = m_board->control<QLabel>("laT2");
+    laT3 = m_board->control<QLabel>("laT3");
+    laP1 = m_board->control<QLabel>("laP1");
+    laP2 = m_board->control<QLabel>("laP2");
+    laP3 = m_board->control<QLabel>("laP3");
+    laLed = m_board->control<QLabel>("laLed");
+    laLedColor = m_board->control<QLabel>("laLedColor");
 }
 
 void TfZarnov::connectControls()
 {
+    // Laid out anew, the switch goes back where its state has it. A file's picture was decoded
+    // at the size it had; it is read again at the new one, and a file that fails now is reported
+    // while the rest of the program follows the zoom.
+    connect(m_zoom, &WindowZoom::laidOut, this, [this] {
+        m_board->placeSwitch(Switch);
+        if (!imPowerSupply1->image().isNull())
+            guarded([this] { ShowSupplyPictures(LedType); });
+    });
     // valueChanged fires for a user's move and for a new position set from code alike, and not
     // at all when the position stays the same.
     const auto onChange = [this](QSlider* pot, void (TfZarnov::*handler)()) {
@@ -224,9 +180,7 @@ void TfZarnov::retranslate()
 {
     //: The window's title: the program's name.
     setWindowTitle(tr("Quorvel"));
-    const std::vector<MenuEntry>& table = menuTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        m_menuActions[i]->setText(QCoreApplication::translate("TfZarnov", table[i].caption));
+    m_menus->retranslate();
 
     // What a screen reader announces; the refresh keeps the switch and LED texts current.
     //: The pots' names for a screen reader; also said in "%1, position %2".
@@ -278,8 +232,9 @@ void TfZarnov::changeEvent(QEvent* event)
         m_board->retranslate();
         CircuitBoard::setCaption(laLed, ledTypeCaption(LedType));
         // The label's words follow from the switch and the pots alone.
-        const TLedDisplay d
-            = LedDisplayFor(Switch.Closed, tbPot1->value(), tbPot2->value(), tbPot3->value(), {});
+        const CircuitState state = circuitState();
+        const TLedDisplay d = LedDisplayFor(
+            state.closed, state.pots[0], state.pots[1], state.pots[2], state.options);
         if (d.LabelVisible)
             CircuitBoard::setAutoSizedText(laLedColor, ledLabelText(d));
         m_narrator->retranslate();
@@ -346,7 +301,7 @@ void TfZarnov::runPreset(QAction* item, const QString& preset)
 {
     // What an earlier step has still to say is said first, not lost under this command's news.
     m_narrator->flush();
-    const std::array<int, 3> before { tbPot1->value(), tbPot2->value(), tbPot3->value() };
+    const std::array<int, 3> before = circuitState().pots;
     ResetCircuit(LedType, preset);
     m_narrator->presetRun(item->text(), before);
     refreshLed();
@@ -366,19 +321,11 @@ void TfZarnov::refreshLed()
     DisplayLed(Switch, tbPot1->value(), tbPot2->value(), tbPot3->value());
 }
 
-void TfZarnov::mOptionsLedCathodeClick()
-{
-    mOptionsLedAnode->setChecked(false);
-    mOptionsLedCathode->setChecked(true);
-    switchLedType(CathodeWord);
-}
+// Qt has checked the item chosen and cleared the other of its choice, or reversed the check mark
+// of "Disable LED brightness", by the time it reports the click.
+void TfZarnov::mOptionsLedCathodeClick() { switchLedType(CathodeWord); }
 
-void TfZarnov::mOptionsLedAnodeClick()
-{
-    mOptionsLedCathode->setChecked(false);
-    mOptionsLedAnode->setChecked(true);
-    switchLedType(AnodeWord);
-}
+void TfZarnov::mOptionsLedAnodeClick() { switchLedType(AnodeWord); }
 
 void TfZarnov::switchLedType(const QString& ledType)
 {
@@ -397,24 +344,46 @@ void TfZarnov::switchLedType(const QString& ledType)
     refreshLed();
 }
 
-void TfZarnov::mOptionsRGBDecClick()
-{
-    mOptionsRGBDec->setChecked(true);
-    mOptionsRGBHex->setChecked(false);
-    m_narrator->decimalChosen(true);
-}
+void TfZarnov::mOptionsRGBDecClick() { m_narrator->decimalChosen(true); }
 
-void TfZarnov::mOptionsRGBHexClick()
-{
-    mOptionsRGBDec->setChecked(false);
-    mOptionsRGBHex->setChecked(true);
-    m_narrator->decimalChosen(false);
-}
+void TfZarnov::mOptionsRGBHexClick() { m_narrator->decimalChosen(false); }
 
 void TfZarnov::mOptionsNoBrightnessClick()
 {
-    mOptionsNoBrightness->setChecked(!mOptionsNoBrightness->isChecked());
     m_narrator->brightnessChosen(mOptionsNoBrightness->isChecked());
+}
+
+TDisplayOptions TfZarnov::displayOptions() const
+{
+    return { mOptionsRGBDec->isChecked(), mOptionsNoBrightness->isChecked() };
+}
+
+CircuitState TfZarnov::circuitState() const
+{
+    return { { tbPot1->value(), tbPot2->value(), tbPot3->value() }, Switch.Closed, LedType,
+        displayOptions() };
+}
+
+StagePictures TfZarnov::stagePictures() const { return m_board->stagePictures(); }
+
+void TfZarnov::restoreCircuit(const CircuitState& state, const StagePictures& pictures)
+{
+    // Each pot that moves runs its change handler, as when a preset sets it.
+    tbPot1->setValue(state.pots[0]);
+    tbPot2->setValue(state.pots[1]);
+    tbPot3->setValue(state.pots[2]);
+    OperateSwitch(Switch, state.closed ? QStringLiteral("on") : QStringLiteral("off"));
+    // Checking one item of a choice clears the other.
+    (state.ledType == AnodeWord ? mOptionsLedAnode : mOptionsLedCathode)->setChecked(true);
+    (state.options.Decimal ? mOptionsRGBDec : mOptionsRGBHex)->setChecked(true);
+    mOptionsNoBrightness->setChecked(state.options.NoBrightness);
+    LedType = state.ledType;
+    // A picture of another size than its stage's (the zoom changed since) is read again, as the
+    // zoom itself reads it.
+    ShowLedTypeBoard(LedType, [this, &pictures] {
+        if (!m_board->showStagePictures(pictures))
+            ShowSupplyPictures(LedType);
+    });
 }
 
 void TfZarnov::mOptionsZoomInClick() { m_zoom->zoomIn(); }

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The circuit window: the schematic of the colour-mixing circuit, its menu, the three pots, the
-// switch S and the LED. It holds the named controls and the handlers of their events; the board,
-// the narration for a screen reader, the keyboard and the zoom are objects of their own.
+// switch S and the LED. It holds the named controls, the switch and the LED type, all its own,
+// and the handlers of their events; the board, the menus, the narration for a screen reader, the
+// keyboard, the zoom and the undo history are objects of their own, each handed what it uses.
+// The circuit routines reach the controls through the window's one instance.
 #pragma once
+
+#include "circuit/circuithistory.h"
+#include "circuit/switchrecord.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <vector>
+#include <functional>
 
 class CircuitBoard;
-class CircuitHistory;
+class CircuitMenus;
 class DesignScale;
 class KeyboardAccess;
 class Narrator;
@@ -18,28 +23,32 @@ class PictureWidget;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QRect;
 class QSlider;
 class ShapeWidget;
 class WindowZoom;
-struct MenuEntry;
 
-struct TSwitch {
-    ShapeWidget* ShapeH = nullptr;
-    ShapeWidget* ShapeV = nullptr;
-    PictureWidget* Image = nullptr;
-    int TopH = 0;
-    int TopV = 0;
-    int TopImage = 0;
-    int Drop = 0;
-    bool Closed = false;
-};
-
-class TfZarnov final : public QMainWindow {
+class TfZarnov final : public QMainWindow, private CircuitHistory::Circuit {
     Q_OBJECT
 
 public:
     explicit TfZarnov(DesignScale& scale, QWidget* parent = nullptr);
     ~TfZarnov() override;
+
+    // At start: shrinks the program where the window would not fit the area at its size, and
+    // places the window inside it.
+    void fitScreen(const QRect& available);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend void OperateSwitch(TSwitch& sw, const QString& action);
+    friend void DisplayLed(TSwitch sw, int p1, int p2, int p3);
+    friend void ResetCircuit(const QString& ledType, const QString& preset);
+    friend void ShowLedTypeBoard(const QString& ledType, const std::function<void()>& showPictures);
+    friend void ShowSupplyPictures(const QString& ledType);
 
     TSwitch Switch;
     QString LedType;
@@ -108,21 +117,6 @@ public:
     void mOptionsNoBrightnessClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
-
-    // Sets every text of the window that does not follow from the circuit's state.
-    void retranslate();
-
-    // The objects that own the rest of the window.
-    CircuitBoard& board() const { return *m_board; }
-    Narrator& narrator() const { return *m_narrator; }
-    WindowZoom& zoom() const { return *m_zoom; }
-    CircuitHistory& history() const { return *m_history; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The menu items of the program's own, beside the circuit's.
     void mSimulationCopyPictureClick();
     void mOptionsZoomInClick();
@@ -132,17 +126,27 @@ private:
     void mSimulationUndoClick();
     void mSimulationRedoClick();
 
-    // Every menu and item of the bar, in order: one row each.
-    static const std::vector<MenuEntry>& menuTable();
     void createMenus();
+    // The named controls the board made, into the window's fields.
+    void takeControls();
     void connectControls();
+    // Sets every text of the window that does not follow from the circuit's state.
+    void retranslate();
+    // The two display options as their menu items are checked.
+    TDisplayOptions displayOptions() const;
     // Redraws the display from the switch and the three pots: every handler ends here.
     void refreshLed();
     // A preset from its menu item: the pots it moved are told with the LED that follows.
     void runPreset(QAction* item, const QString& preset);
     void switchLedType(const QString& ledType);
 
-    std::vector<QAction*> m_menuActions; // each row's item, or its menu's own item
+    // The circuit as the undo history keeps it and puts it back.
+    CircuitState circuitState() const override;
+    StagePictures stagePictures() const override;
+    void restoreCircuit(const CircuitState& state, const StagePictures& pictures) override;
+    void refreshCircuit() override { refreshLed(); }
+
+    CircuitMenus* m_menus = nullptr;
     CircuitBoard* m_board = nullptr;
     Narrator* m_narrator = nullptr;
     KeyboardAccess* m_keyboard = nullptr;

@@ -2,20 +2,17 @@
 #include "windowzoom.h"
 
 #include "app/designscale.h"
-#include "app/messages.h"
 #include "app/platform.h"
 #include "app/screenfit.h"
 #include "circuit/boardtable.h"
 #include "circuit/circuitboard.h"
-#include "circuit/circuitroutines.h"
 #include "circuit/narrator.h"
-#include "circuit/picturewidget.h"
-#include "circuit/rgbled.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -35,14 +32,17 @@ QRect availableArea(const QWidget* window)
 
 } // namespace
 
-WindowZoom::WindowZoom(TfZarnov& window, DesignScale& scale)
+WindowZoom::WindowZoom(QMainWindow& window, DesignScale& scale, CircuitBoard& board,
+    Narrator& narrator, const Items& items)
     : QObject(&window)
     , m_window(window)
     , m_scale(scale)
-    , m_zoomIn(window.findChild<QAction*>(QStringLiteral("mOptionsZoomIn")))
-    , m_zoomOut(window.findChild<QAction*>(QStringLiteral("mOptionsZoomOut")))
-    , m_zoomActual(window.findChild<QAction*>(QStringLiteral("mOptionsZoomActual")))
-    , m_fullScreenItem(window.findChild<QAction*>(QStringLiteral("mOptionsFullScreen")))
+    , m_board(board)
+    , m_narrator(narrator)
+    , m_zoomIn(items.zoomIn)
+    , m_zoomOut(items.zoomOut)
+    , m_zoomActual(items.actualSize)
+    , m_fullScreenItem(items.fullScreen)
     , m_leaveKey(new QShortcut(QKeySequence(Qt::Key_Escape), &window))
     , m_startZoom(scale.zoom())
 {
@@ -124,7 +124,7 @@ void WindowZoom::zoomTo(qreal zoom)
     m_scale.setZoom(zoom);
     keepWindowInside(&m_window, availableArea(&m_window));
     updateActions();
-    m_window.narrator().zoomed(zoom);
+    m_narrator.zoomed(zoom);
 }
 
 void WindowZoom::toggleFullScreen()
@@ -136,7 +136,7 @@ void WindowZoom::toggleFullScreen()
     m_fullScreenItem->setChecked(m_fullScreen);
     m_leaveKey->setEnabled(m_fullScreen);
     updateActions();
-    m_window.narrator().fullScreenChanged(m_fullScreen, m_scale.zoom());
+    m_narrator.fullScreenChanged(m_fullScreen, m_scale.zoom());
 }
 
 void WindowZoom::enterFullScreen()
@@ -158,7 +158,7 @@ void WindowZoom::enterFullScreen()
     const qreal check = fullScreenZoom(area);
     if (check < m_scale.zoom() - 0.0005)
         m_scale.setZoom(check);
-    m_window.board().setCentred(true);
+    m_board.setCentred(true);
     // The browser leaving its full screen (its own Escape) ends the program's too.
     followFullScreen(true, [zoom = QPointer<WindowZoom>(this)] {
         if (zoom && zoom->m_fullScreen)
@@ -198,7 +198,7 @@ qreal WindowZoom::fullScreenZoom(const QRect& area) const
 void WindowZoom::leaveFullScreen()
 {
     m_fullScreen = false;
-    m_window.board().setCentred(false);
+    m_board.setCentred(false);
     m_window.setWindowState(m_window.windowState() & ~Qt::WindowFullScreen);
     m_scale.setZoom(m_normalZoom);
     m_window.setGeometry(m_normalGeometry);
@@ -208,14 +208,11 @@ void WindowZoom::leaveFullScreen()
 void WindowZoom::followScale()
 {
     zoomMenus();
-    m_window.board().layOut();
+    m_board.layOut();
     // In full screen the window keeps the screen, and the board its drawing in the middle.
     if (!m_fullScreen)
         m_window.resize(windowSize());
-    // A file's picture was decoded at the size it had; it is read again at the new one, and a
-    // file that fails now is reported while the rest of the program follows the zoom.
-    if (!m_window.imPowerSupply1->image().isNull())
-        guarded([this] { ShowSupplyPictures(m_window.LedType); });
+    emit laidOut();
 }
 
 void WindowZoom::zoomMenus()

@@ -9,17 +9,28 @@
 #include <QRect>
 #include <QSize>
 
+class CircuitBoard;
 class DesignScale;
 class Narrator;
 class QAction;
+class QMainWindow;
 class QShortcut;
-class TfZarnov;
 
 class WindowZoom : public QObject {
     Q_OBJECT
 
 public:
-    WindowZoom(TfZarnov& window, DesignScale& scale);
+    // The menu items the zoom enables and checks.
+    struct Items {
+        QAction* zoomIn;
+        QAction* zoomOut;
+        QAction* actualSize;
+        QAction* fullScreen;
+    };
+
+    // The window and its board follow the scale; the reader is told the new size.
+    WindowZoom(QMainWindow& window, DesignScale& scale, CircuitBoard& board, Narrator& narrator,
+        const Items& items);
 
     // The zoom to build the window at for an area, before there is a window to measure.
     static qreal guessStartZoom(const QRect& available, qreal density);
@@ -47,6 +58,10 @@ public:
     bool isFullScreen() const { return m_fullScreen; }
     void toggleFullScreen();
 
+signals:
+    // The window and its board have been laid out anew at a changed scale.
+    void laidOut();
+
 private:
     // The window laid out again at the scale, after it changed.
     void followScale();
@@ -60,8 +75,10 @@ private:
     // The largest zoom at which the board fits the area below the menu bar as it is now.
     qreal fullScreenZoom(const QRect& area) const;
 
-    TfZarnov& m_window;
+    QMainWindow& m_window;
     DesignScale& m_scale;
+    CircuitBoard& m_board;
+    Narrator& m_narrator;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomActual = nullptr;

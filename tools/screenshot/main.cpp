@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPalette>
 #include <QPixmap>
 
@@ -72,9 +73,9 @@ int main(int argc, char* argv[])
     });
     setLanguage(QString::fromLatin1(language));
     const ZarnovWindows windows = startZarnov();
-    TfZarnov* window = windows.main.get();
-    window->imSwitch->click();
-    window->mSimulationResetRed->trigger();
+    QMainWindow* window = windows.main.get();
+    window->findChild<PictureWidget*>(QStringLiteral("imSwitch"))->click();
+    window->findChild<QAction*>(QStringLiteral("mSimulationResetRed"))->trigger();
     QApplication::processEvents();
     if (failures)
         return 1;
