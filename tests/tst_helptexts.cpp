@@ -273,7 +273,7 @@ void TestHelpTexts::helpTextMatchesTheProgram()
     const QString help = fHelp->Memo1->toPlainText();
     // Closed again, so that the keys below go to the circuit window, where a window system hands
     // the shown help window the focus.
-    window().mHelpHelp->trigger();
+    ui().mHelpHelp->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QVERIFY(help.size() > 1000);
     const QString text = withoutDirectionMarks(unwrapped(help));
