@@ -99,10 +99,10 @@ class Speech:
     def wait_for(self, patterns, since, what, timeout=SPEECH_TIMEOUT):
         """Waits until utterances after the mark match the patterns, in their order; returns
         the matching utterances."""
-        wanted = [re.compile(pattern, re.S) for pattern in patterns]
+        wanted = [re.compile(orca_words(pattern), re.S) for pattern in patterns]
         deadline = time.monotonic() + timeout
         while True:
-            heard = self.utterances()[since:]
+            heard = orca_utterances(self.utterances()[since:])
             matched = []
             for utterance in heard:
                 if len(matched) < len(wanted) and wanted[len(matched)].search(utterance):
@@ -113,6 +113,25 @@ class Speech:
                 raise CheckFailed("%s: Orca did not say /%s/; it said: %s"
                                   % (what, patterns[len(matched)], heard or "nothing"))
             time.sleep(0.05)
+
+
+def orca_utterances(heard):
+    """Orca 48's utterances as Orca 43 makes them: without the full stop 48 ends each with, and
+    a role said alone ("notification") joined to what follows it."""
+    heard = [u[:-1] if u.endswith(".") else u for u in heard]
+    joined = []
+    for utterance in heard:
+        if joined and joined[-1] in ("notification", "alert"):
+            joined[-1] += " " + utterance
+        else:
+            joined.append(utterance)
+    return joined
+
+
+def orca_words(pattern):
+    """A pattern of Orca 43's words for roles, matching Orca 48's too ("button" for "push
+    button"). The program's own words stay as they are."""
+    return pattern.replace(" push button", " (?:push )?button")
 
 
 def xdotool(*args):

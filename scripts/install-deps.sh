@@ -21,7 +21,7 @@ if "$(dirname "$0")/debian13.sh" needed; then
     packages="$packages debootstrap"
 fi
 if [ "${1:-}" = "a11y" ]; then
-    packages="orca xvfb xdotool at-spi2-core dbus-daemon"
+    packages="orca python3-pyatspi xvfb xdotool at-spi2-core dbus-daemon"
 fi
 # The cross compiler (posix threads: Qt needs std::thread), the tools that build Qt from Debian's
 # source (which dpkg-dev unpacks), Wine with the fonts a Windows PC has, and the X server and
