@@ -53,11 +53,9 @@ constexpr int SettleMs = 2000;
 // The child: the real start-up or the bare window, up to its first frame or two seconds after.
 int runChild(int argc, char** argv, bool zarnov, bool settled)
 {
-    // Real failures show; Wine 8 lacks EnableNonClientDpiScaling, which Qt reports for every
-    // window it makes.
+    // Real failures show.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if ((type == QtCriticalMsg || type == QtFatalMsg)
-            && !text.startsWith(QLatin1String("EnableNonClientDpiScaling()")))
+        if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
     QApplication app(argc, argv);
