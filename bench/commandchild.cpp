@@ -313,7 +313,7 @@ void report(std::string& out, const Command& command, int paints, const std::str
     }
     const ssize_t written = write(ReportFd, out.data(), out.size());
     (void)written;
-    _exit(0);
+    endAtOnce();
 }
 
 } // namespace

@@ -3,4 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 void waitForMoreEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); }
+
+void endAtOnce() { _exit(0); }

@@ -11,3 +11,10 @@ void waitForMoreEvents()
     emscripten_sleep(1);
     QCoreApplication::processEvents();
 }
+
+// The runtime is kept alive for the browser's loop; it must be told to end for the page to hear.
+void endAtOnce()
+{
+    emscripten_force_exit(0);
+    __builtin_unreachable();
+}

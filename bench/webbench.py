@@ -10,9 +10,8 @@
 - every command of the desktop's command table, given in the page and timed inside it from the
   event to the repainted and flushed window, against one frame.
 
-The first frame is seen from the page's side: the first WebGL draw after a texture the size of
-the window has been uploaded, which is Qt's compositor putting the window's painted pixels on
-the screen. Prints tables; nothing here passes or fails.
+The first frame is seen from the page's side: the first time Qt puts painted pixels covering
+most of the window into the window's canvas. Prints tables; nothing here passes or fails.
 
 usage: webbench.py BUILD_WEB_FOLDER [--pairs N] [--runs N]
 """
@@ -32,37 +31,33 @@ FRAME_BUDGET_MS = 1500.0
 # The window at the page's 96 dots to the inch: 1212 x 815 design pixels at 0.8, and the menus.
 WINDOW_PIXELS = 900 * 600
 
-# Loaded into each page before its own scripts.
+# Loaded into each page before its own scripts. Qt draws each window into a canvas of its own
+# through a 2D context, a painted region at a time; the window's first whole frame is the first
+# one that covers most of it.
 FRAME_WATCH = """
 (() => {
-  const watch = { uploaded: 0, frame: null };
+  const watch = { frame: null };
   window.zarnovFirstFrame = watch;
   const threshold = %d * devicePixelRatio * devicePixelRatio;
-  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-    const proto = context.prototype;
-    for (const name of ["texImage2D", "texSubImage2D"]) {
-      const upload = proto[name];
-      proto[name] = function (...args) {
-        const sized = args.length >= 9 ? [args[name === "texImage2D" ? 3 : 4],
-                                          args[name === "texImage2D" ? 4 : 5]] : [0, 0];
-        watch.uploaded = Math.max(watch.uploaded, sized[0] * sized[1]);
-        return upload.apply(this, args);
-      };
-    }
-    for (const name of ["drawArrays", "drawElements"]) {
-      const draw = proto[name];
-      proto[name] = function (...args) {
-        if (watch.frame === null && watch.uploaded >= threshold)
-          watch.frame = performance.now();
-        return draw.apply(this, args);
-      };
-    }
-  }
+  const proto = CanvasRenderingContext2D.prototype;
+  const put = proto.putImageData;
+  proto.putImageData = function (image, ...rest) {
+    if (watch.frame === null && image.width * image.height >= threshold)
+      watch.frame = performance.now();
+    return put.call(this, image, ...rest);
+  };
+  const draw = proto.drawImage;
+  proto.drawImage = function (image, ...rest) {
+    const area = (image.width || 0) * (image.height || 0);
+    if (watch.frame === null && area >= threshold)
+      watch.frame = performance.now();
+    return draw.call(this, image, ...rest);
+  };
 })();
 """ % (WINDOW_PIXELS * 9 // 10)
 
 # For the commands' program: its report goes to descriptor 3, a file the page opens first, and
-# it ends with _exit(), which the page hears as the program's end.
+# it ends at once, which the page hears as the program's end.
 COMMANDS_REPORT = """
 (() => {
   let create = null;
@@ -78,9 +73,8 @@ COMMANDS_REPORT = """
           if (started)
             started();
         };
-        module.quit = (code, end) => {
+        module.onExit = () => {
           window.zarnovReport = module.FS.readFile("/report", { encoding: "utf8" });
-          throw end;
         };
         return create(module);
       };
