@@ -88,7 +88,7 @@ mkdir -p "$work/build"
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain") >"$work/configure.log" 2>&1 \
     || { tail -n 60 "$work/configure.log" >&2; fail "Qt's configure failed"; }
 configured=$(now)
-say "building Qt $version for Windows with $jobs jobs (about 45 minutes of one core's time)"
+say "building Qt $version for Windows with $jobs jobs (about 22 minutes of one core's time)"
 ninja -C "$work/build" -j "$jobs" >"$work/build.log" 2>&1 \
     || { tail -n 60 "$work/build.log" >&2; fail "building Qt failed"; }
 built=$(now)
