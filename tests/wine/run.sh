@@ -35,13 +35,15 @@ if [ -z "${ZARNOV_WINE_DPI:-}" ]; then
     exec wine "$qtenv" "$@"
 fi
 # Wine takes the DPI when its server starts: the suite's server starts again around the run (the
-# tests that set it run alone).
+# tests that set it run alone). Wine's background programs start again with the first program
+# after it; they must not keep the streams of a test's program, which ctest waits on to close.
 logpixels() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
         </dev/null >/dev/null 2>&1 || return 1
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit 0 </dev/null >/dev/null 2>&1
 }
 logpixels "$ZARNOV_WINE_DPI" || { echo "run.sh: cannot set LogPixels in the prefix" >&2; exit 1; }
 status=0
