@@ -7,6 +7,7 @@
 #include "app/designscale.h"
 
 #include "circuit/announcer.h"
+#include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
 #include "help/help.h"
@@ -69,6 +70,44 @@ private:
     bool m_hidden = true;
 };
 
+// Where the platform's bridge passes a changed description on, a reader also speaks the new
+// description of the control with the focus, if it is not empty and not the one it knew since
+// the control took the focus or last changed: heard as "description: ...". Looked at as each
+// event comes, so that a change at every step of a drag would be heard at every step.
+class DescriptionListener : public QObject {
+public:
+    explicit DescriptionListener(QStringList& heard)
+        : m_heard(heard)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void listen()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const QString description = focus ? spoken(focus, QAccessible::Description) : QString();
+        if (focus != m_focus) {
+            // The reader reads the description with the control that takes the focus.
+            m_focus = focus;
+        } else if (focus && description != m_known && !description.isEmpty()) {
+            m_heard.append(QStringLiteral("description: ") + description);
+        }
+        m_known = description;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        listen();
+        return false;
+    }
+
+private:
+    QStringList& m_heard;
+    QPointer<QWidget> m_focus;
+    QString m_known;
+};
+
 QString toText(const char* text) { return QString::fromUtf8(text); }
 QString toText(const QString& text) { return text; }
 
@@ -110,6 +149,8 @@ private slots:
     void sClicksTheSwitch();
     void notifications_data();
     void notifications();
+    void spokenDescriptionsTellTheCircuit_data();
+    void spokenDescriptionsTellTheCircuit();
     void aSaidMessageDoesNotStayOnScreen();
     void aDragIsAnnouncedOnce_data();
     void aDragIsAnnouncedOnce();
@@ -126,13 +167,20 @@ private slots:
 
 private:
     QMainWindow& window() { return *circuitWindow(); }
-    QStringList& heard() { return m_listener->heard; }
+    // What the reader has said so far.
+    QStringList& heard();
     Announcer* announcer() { return window().findChild<Announcer*>(); }
     // Waits until the pause after the last change has passed and everything due is said.
     void settle();
+    // Runs a row's steps: keys by their names, "settle", or menu items by their objectNames.
+    void act(const QStringList& steps);
+    // From here on the reader speaks the focused control's changed description, and the window
+    // counts on that.
+    void readerSpeaksDescriptions();
     void activateCircuitWindow();
 
     std::unique_ptr<NotificationListener> m_listener;
+    std::unique_ptr<DescriptionListener> m_descriptions;
 };
 
 void TestAccessibility::init()
@@ -147,8 +195,9 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
-    // The windows go before the listener that watches their announcer.
+    // The windows go before the listeners that watch them.
     m_windows = ZarnovWindows();
+    m_descriptions.reset();
     m_listener.reset();
     tearDownWindowTest();
 }
@@ -243,7 +292,9 @@ void TestAccessibility::valuesFollowTheCircuit()
     QCOMPARE(accessible(w.tbPot1)->valueInterface()->currentValue().toInt(), red);
     QCOMPARE(spoken(w.edPot1, QAccessible::Value), QString::number(red));
     QCOMPARE(spoken(w.edRed, QAccessible::Value), redValue);
-    // Where Am I reads the description: the switch and each pot tell the LED too.
+    // Where Am I reads the description: the switch and each pot tell the LED too. The switch has
+    // the focus, so they change as the narration is said, after the pause.
+    settle();
     QCOMPARE(
         spoken(w.imSwitch, QAccessible::Description), switchState + QStringLiteral(", ") + led);
     QCOMPARE(spoken(w.shLed, QAccessible::Description), led);
@@ -291,6 +342,49 @@ void TestAccessibility::shortcuts()
 
 void TestAccessibility::settle() { QTRY_VERIFY(!announcer()->isPending()); }
 
+void TestAccessibility::act(const QStringList& steps)
+{
+    // The window opens with the focus on the switch; a row starts from no focus, and the keys of
+    // the row put it where they like.
+    if (QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    const QHash<QString, int> keys = { { QStringLiteral("End"), Qt::Key_End },
+        { QStringLiteral("Home"), Qt::Key_Home }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
+        { QStringLiteral("Tab"), Qt::Key_Tab }, { QStringLiteral("Space"), Qt::Key_Space },
+        { QStringLiteral("S"), Qt::Key_S }, { QStringLiteral("L"), Qt::Key_L } };
+    const QHash<QString, QKeySequence::StandardKey> standardKeys
+        = { { QStringLiteral("Undo"), QKeySequence::Undo },
+              { QStringLiteral("Redo"), QKeySequence::Redo } };
+    for (const QString& step : steps) {
+        if (step == QLatin1String("settle"))
+            settle();
+        else if (step.startsWith(QLatin1String("Ctrl+")))
+            press(Qt::Key_0 + step.mid(5).toInt(), Qt::ControlModifier);
+        else if (keys.contains(step))
+            press(keys.value(step));
+        else if (standardKeys.contains(step))
+            QTest::keySequence(QApplication::focusWidget(), standardKeys.value(step));
+        else
+            ui().item(step)->trigger();
+    }
+    settle();
+}
+
+void TestAccessibility::readerSpeaksDescriptions()
+{
+    auto* narrator = window().findChild<Narrator*>(QStringLiteral("narrator"));
+    QVERIFY(narrator);
+    narrator->setReaderSpeaksDescription(true);
+    m_descriptions = std::make_unique<DescriptionListener>(m_listener->heard);
+}
+
+QStringList& TestAccessibility::heard()
+{
+    if (m_descriptions)
+        m_descriptions->listen();
+    return m_listener->heard;
+}
+
 void TestAccessibility::activateCircuitWindow()
 {
     window().activateWindow();
@@ -315,10 +409,12 @@ void TestAccessibility::switchIsAFocusableControl()
     QVERIFY(sw->state().focused);
     press(Qt::Key_Space);
     QVERIFY(!w.switchClosed());
+    settle();
     QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
     QCOMPARE(w.imSwitch->y(), scale().dp(596));
     press(Qt::Key_Space);
     QVERIFY(w.switchClosed());
+    settle();
     QCOMPARE(sw->text(QAccessible::Description),
         QStringLiteral("closed, red 0, green 0, blue 0: black"));
     QCOMPARE(w.imSwitch->y(), scale().dp(605));
@@ -465,25 +561,7 @@ void TestAccessibility::notifications()
     QFETCH(QStringList, said);
     const CircuitControls& w = ui();
     activateCircuitWindow();
-    // The window opens with the focus on the switch; a row starts from no focus, and the keys of
-    // the row put it where they like.
-    if (QApplication::focusWidget())
-        QApplication::focusWidget()->clearFocus();
-    const QHash<QString, int> keys = { { QStringLiteral("End"), Qt::Key_End },
-        { QStringLiteral("Home"), Qt::Key_Home }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
-        { QStringLiteral("Tab"), Qt::Key_Tab }, { QStringLiteral("Space"), Qt::Key_Space },
-        { QStringLiteral("S"), Qt::Key_S }, { QStringLiteral("L"), Qt::Key_L } };
-    for (const QString& step : steps) {
-        if (step == QLatin1String("settle"))
-            settle();
-        else if (step.startsWith(QLatin1String("Ctrl+")))
-            press(Qt::Key_0 + step.mid(5).toInt(), Qt::ControlModifier);
-        else if (keys.contains(step))
-            press(keys.value(step));
-        else
-            w.item(step)->trigger();
-    }
-    settle();
+    act(steps);
     QCOMPARE(heard(), said);
     QVERIFY(m_capture->messages.isEmpty());
     // L only speaks.
@@ -494,6 +572,65 @@ void TestAccessibility::notifications()
     QCOMPARE(w.tbPot1->value(), positions[0]);
     QCOMPARE(w.tbPot2->value(), positions[1]);
     QCOMPARE(w.tbPot3->value(), positions[2]);
+}
+
+void TestAccessibility::spokenDescriptionsTellTheCircuit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");
+
+    const QString closedBlack = QStringLiteral("Switch S, closed, red 0, green 0, blue 0: black");
+    const auto described = [](const char* text) {
+        return QStringLiteral("description: ") + QString::fromUtf8(text);
+    };
+    QTest::newRow("S on a pot: its new description") << texts("Ctrl+1", "S")
+                                                     << texts(described("Switch S, closed, red 0, "
+                                                                        "green 0, blue 0: black"));
+    QTest::newRow("S on the switch: the state and the LED")
+        << texts("Ctrl+1", "Tab", "S") << texts(described("closed, red 0, green 0, blue 0: black"));
+    QTest::newRow("S with the focus on none: the notification") << texts("S") << texts(closedBlack);
+    QTest::newRow("the switch, then a pot at once: once, when it rests") << texts("Ctrl+2", "S",
+        "End") << texts(described("Switch S, closed, red 0, green 255, blue 0: lime"));
+    QTest::newRow("a pot to the value said last: where it went, then the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "End")
+        << texts(closedBlack, described("Switch S, closed, red 255, green 0, blue 0: red"),
+               "P2 (green), position 10000",
+               described("Switch S, closed, red 255, green 255, blue 0: yellow"));
+    QTest::newRow("a pot there and back before it rests: the LED as it was, said")
+        << texts("S", "settle", "Ctrl+1", "PageUp", "Home")
+        << texts(closedBlack, "red 0, green 0, blue 0: black");
+    QTest::newRow("a pot moved with the switch open: nothing")
+        << texts("Ctrl+1", "End") << QStringList();
+    QTest::newRow("an undo from a key: what it did, then the LED")
+        << texts("Ctrl+1", "S", "settle", "Undo", "settle", "Redo")
+        << texts(described("Switch S, closed, red 0, green 0, blue 0: black"), "Undone: Switch S",
+               described("Switch S, open, LED off"), "Redone: Switch S",
+               described("Switch S, closed, red 0, green 0, blue 0: black"));
+    QTest::newRow("a preset with the focus on a pot")
+        << texts("Ctrl+2", "S", "settle", "mSimulationResetAllOn")
+        << texts(described("Switch S, closed, red 0, green 0, blue 0: black"),
+               "Reset all on: P1 to 10000, P2 to 10000, P3 to 10000",
+               described("Switch S, closed, red 255, green 255, blue 255: white"));
+    QTest::newRow("L says the circuit, the description unchanged") << texts("Ctrl+3", "S", "settle",
+        "L") << texts(described("Switch S, closed, red 0, green 0, blue 0: black"), closedBlack);
+}
+
+void TestAccessibility::spokenDescriptionsTellTheCircuit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    const CircuitControls& w = ui();
+    readerSpeaksDescriptions();
+    activateCircuitWindow();
+    act(steps);
+    QCOMPARE(heard(), said);
+    // Where Am I reads the circuit as it is now.
+    const QString circuit
+        = QStringLiteral("Switch S, %1").arg(spoken(w.imSwitch, QAccessible::Description));
+    for (QSlider* pot : { w.tbPot1, w.tbPot2, w.tbPot3 })
+        QCOMPARE(spoken(pot, QAccessible::Description), circuit);
+    QCOMPARE(circuit.startsWith(QStringLiteral("Switch S, closed")), w.switchClosed());
+    QVERIFY(m_capture->messages.isEmpty());
 }
 
 void TestAccessibility::aSaidMessageDoesNotStayOnScreen()
@@ -514,14 +651,20 @@ void TestAccessibility::aSaidMessageDoesNotStayOnScreen()
 void TestAccessibility::aDragIsAnnouncedOnce_data()
 {
     QTest::addColumn<bool>("mouse");
-    QTest::newRow("a drag with the mouse") << true;
-    QTest::newRow("a held key") << false;
+    QTest::addColumn<bool>("descriptionsSpoken");
+    QTest::newRow("a drag with the mouse") << true << false;
+    QTest::newRow("a held key") << false << false;
+    QTest::newRow("a drag, a reader that speaks descriptions") << true << true;
+    QTest::newRow("a held key, a reader that speaks descriptions") << false << true;
 }
 
 void TestAccessibility::aDragIsAnnouncedOnce()
 {
     QFETCH(bool, mouse);
+    QFETCH(bool, descriptionsSpoken);
     const CircuitControls& w = ui();
+    if (descriptionsSpoken)
+        readerSpeaksDescriptions();
     activateCircuitWindow();
     press(Qt::Key_S);
     settle();
@@ -546,9 +689,13 @@ void TestAccessibility::aDragIsAnnouncedOnce()
     QVERIFY2(refreshes >= 30, qPrintable(QString::number(refreshes)));
     QVERIFY(heard().isEmpty());
     settle();
+    const QString led = mouse ? QStringLiteral("red 255, green 0, blue 0: red")
+                              : QStringLiteral("red 76, green 0, blue 0");
+    // The pot has the focus: its description says the whole circuit.
+    const QString circuit = QStringLiteral("Switch S, closed, ") + led;
     QCOMPARE(heard(),
-        QStringList { mouse ? QStringLiteral("red 255, green 0, blue 0: red")
-                            : QStringLiteral("red 76, green 0, blue 0") });
+        QStringList { descriptionsSpoken ? QStringLiteral("description: ") + circuit : led });
+    QCOMPARE(spoken(w.tbPot1, QAccessible::Description), circuit);
 }
 
 void TestAccessibility::ctrlDigitFocusesAPot_data()
