@@ -839,6 +839,13 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
     settle();
     QCOMPARE(heard(), texts("Help menu", "Simulation menu"));
+    // Left and Right again before the pause is over: the menu left is not named after it.
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    press(Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu", "Simulation menu"));
     press(Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QCOMPARE(help->activeAction(), w.mHelpHelp);
@@ -848,6 +855,9 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QCOMPARE(m_capture->messages.size(), 1);
     QCOMPARE(m_capture->messages.first().caption, QStringLiteral("About \"Zarnov\""));
     menusClosed();
+    // Help's name, not said before About was chosen, is not said once the menus have gone.
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu", "Simulation menu"));
 }
 
 void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus_data()

@@ -25,6 +25,8 @@ public:
     // waited for all the same.
     void announce(const QString& text);
     bool isPending() const { return m_pause.isActive(); }
+    // The message queued and not yet said; empty for none.
+    QString queued() const { return m_pending; }
     // The message a reader would find on the screen now; empty once it has gone.
     QString showing() const;
     // Says the queued message now, if there is one.

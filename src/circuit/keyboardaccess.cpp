@@ -97,6 +97,7 @@ void KeyboardAccess::menuClosed()
         if (!m_menusFromKey || QApplication::activePopupWidget())
             return;
         m_menusFromKey = false;
+        m_narrator.menusClosed();
         m_narrator.setFocusDuringMenus(nullptr);
         QMenuBar* bar = m_window.menuBar();
         if (m_focusBeforeMenus)

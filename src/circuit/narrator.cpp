@@ -116,7 +116,11 @@ void Narrator::displayShown(const CircuitState& state, const TLedDisplay& displa
     announce(narration.message);
 }
 
-void Narrator::flush() { m_announcer->flush(); }
+void Narrator::flush()
+{
+    dropMenuName();
+    m_announcer->flush();
+}
 
 void Narrator::presetRun(const QString& caption, const std::array<int, 3>& before)
 {
@@ -197,9 +201,15 @@ void Narrator::sayPot(std::size_t pot) { announce(potNameAndPosition(pot, m_stat
 
 void Narrator::sayMenu(const QMenu* menu)
 {
+    // A menu left before its name was said is old news: the new one's name takes its place.
+    dropMenuName();
     //: Said on moving to another menu of the bar: %1 is the menu's title.
-    announceAfterPending(tr("%1 menu").arg(menu->title()));
+    const QString name = tr("%1 menu").arg(menu->title());
+    announceAfterPending(name);
+    m_queuedMenuName = name;
 }
+
+void Narrator::menusClosed() { dropMenuName(); }
 
 void Narrator::setFocusDuringMenus(QWidget* focus) { m_focusDuringMenus = focus; }
 
@@ -209,12 +219,25 @@ void Narrator::retranslate()
     describeCircuit();
 }
 
-void Narrator::announce(const QString& text) { m_announcer->announce(text); }
+void Narrator::announce(const QString& text)
+{
+    m_queuedMenuName.clear();
+    m_announcer->announce(text);
+}
 
 void Narrator::announceAfterPending(const QString& text)
 {
-    m_announcer->flush();
-    m_announcer->announce(text);
+    flush();
+    announce(text);
+}
+
+void Narrator::dropMenuName()
+{
+    // A menu's name is news only while nothing else has happened since: not once the menus have
+    // closed or an item has run.
+    if (!m_queuedMenuName.isEmpty() && m_announcer->queued() == m_queuedMenuName)
+        m_announcer->announce(QString());
+    m_queuedMenuName.clear();
 }
 
 void Narrator::due()

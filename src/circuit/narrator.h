@@ -112,6 +112,8 @@ public:
     // it was.
     void sayPot(std::size_t pot);
     void sayMenu(const QMenu* menu);
+    // The menus opened from the keyboard have closed.
+    void menusClosed();
     // While the menus opened from the keyboard are open, the control the focus goes back to.
     void setFocusDuringMenus(QWidget* focus);
     // The same state in the language now in use: no news for the reader.
@@ -122,6 +124,8 @@ private:
     void announce(const QString& text);
     // Says a message after anything still waiting: for what the display does not show.
     void announceAfterPending(const QString& text);
+    // Forgets the name of a menu that is still waiting to be said.
+    void dropMenuName();
     // The descriptions a reader reads with the focused control (Where Am I), as last told.
     void describeCircuit();
     // The pause is over: what waited for it is done.
@@ -146,4 +150,5 @@ private:
     bool m_readerSpeaksDescription = false;
     bool m_describeWhenDue = false;
     bool m_readerSaysSwitch = false; // the description due says the switch
+    QString m_queuedMenuName;
 };
