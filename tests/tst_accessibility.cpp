@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "app/designscale.h"
+#include "app/messagebox.h"
 
 #include "circuit/announcer.h"
 #include "circuit/narrator.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -159,6 +161,7 @@ private slots:
     void tabGoesFromAPotToTheSwitch();
     void keysActOnlyInTheCircuitWindow();
     void f10OpensTheMenusAndHandsTheFocusBack();
+    void aBoxFromTheMenusHasTheKeyboardFirst();
     void aMenuCommandLeavesTheCircuitToTheFocus_data();
     void aMenuCommandLeavesTheCircuitToTheFocus();
     void helpWindowIsAWindowReadByKeys_data();
@@ -858,6 +861,40 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     // Help's name, not said before About was chosen, is not said once the menus have gone.
     settle();
     QCOMPARE(heard(), texts("Help menu", "Simulation menu", "Simulation menu"));
+}
+
+void TestAccessibility::aBoxFromTheMenusHasTheKeyboardFirst()
+{
+    const CircuitControls& w = ui();
+    QMenu* help = w.window->findChild<QMenu*>(QStringLiteral("mHelp"));
+    activateCircuitWindow();
+    press(Qt::Key_2, Qt::ControlModifier);
+    // A real box from the About item, put up as the program puts one up, waiting for its OK.
+    bool boxUp = false;
+    QList<QWidget*> focusedWhileUp;
+    QObject watching; // the connections end with this test
+    connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget*, QWidget* now) {
+        if (boxUp)
+            focusedWhileUp.append(now);
+    });
+    connect(w.mHelpAbout, &QAction::triggered, &watching, [&] {
+        auto box = createMessageBox(
+            { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() },
+            w.window);
+        QTimer::singleShot(300, box.get(), &QMessageBox::accept);
+        boxUp = true;
+        runMessageBox(std::move(box), w.window);
+        boxUp = false;
+    });
+    press(Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    // The reader hears the box, not the pot between the menu and the box; then the pot again.
+    QVERIFY2(!focusedWhileUp.contains(w.tbPot2), "the pot took the focus while the box came up");
+    QTRY_COMPARE(QApplication::focusWidget(), w.tbPot2);
 }
 
 void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus_data()

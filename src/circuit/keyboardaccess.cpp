@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 KeyboardAccess::KeyboardAccess(QMainWindow& window, Narrator& narrator, const Controls& controls)
@@ -72,6 +74,7 @@ void KeyboardAccess::openMenuBar()
     QWidget* focus = QApplication::focusWidget();
     m_focusBeforeMenus = focus && focus != bar && focus->window() == &m_window ? focus : nullptr;
     m_menusFromKey = true;
+    m_focusAfterBox = false;
     m_narrator.setFocusDuringMenus(m_focusBeforeMenus);
     // While its menus are open the bar holds the focus; otherwise each move from one menu to the
     // next can make the reader say the old focus widget again.
@@ -98,12 +101,36 @@ void KeyboardAccess::menuClosed()
             return;
         m_menusFromKey = false;
         m_narrator.menusClosed();
-        m_narrator.setFocusDuringMenus(nullptr);
-        QMenuBar* bar = m_window.menuBar();
-        if (m_focusBeforeMenus)
-            m_focusBeforeMenus->setFocus(Qt::MenuBarFocusReason);
-        else if (bar->hasFocus())
-            bar->clearFocus();
-        m_focusBeforeMenus = nullptr;
+        // The item chosen put up a box, which takes the keyboard in a moment. The focus going back
+        // now would have the reader say this window and its control between the menu and the box;
+        // it goes back as the window becomes active again, after the box.
+        if (QApplication::activeModalWidget()) {
+            m_focusAfterBox = true;
+            m_window.installEventFilter(this);
+            return;
+        }
+        handBackFocus();
     });
+}
+
+void KeyboardAccess::handBackFocus()
+{
+    m_narrator.setFocusDuringMenus(nullptr);
+    QMenuBar* bar = m_window.menuBar();
+    if (m_focusBeforeMenus)
+        m_focusBeforeMenus->setFocus(Qt::MenuBarFocusReason);
+    else if (bar->hasFocus())
+        bar->clearFocus();
+    m_focusBeforeMenus = nullptr;
+}
+
+bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the window gives the focus back to the bar, which held it when the box came up.
+    if (watched == &m_window && event->type() == QEvent::WindowActivate) {
+        m_window.removeEventFilter(this);
+        if (std::exchange(m_focusAfterBox, false))
+            handBackFocus();
+    }
+    return QObject::eventFilter(watched, event);
 }
