@@ -15,7 +15,6 @@
 #include <QSlider>
 #include <QTimer>
 
-#include <utility>
 #include <vector>
 
 KeyboardAccess::KeyboardAccess(QMainWindow& window, Narrator& narrator, const Controls& controls)
@@ -74,7 +73,6 @@ void KeyboardAccess::openMenuBar()
     QWidget* focus = QApplication::focusWidget();
     m_focusBeforeMenus = focus && focus != bar && focus->window() == &m_window ? focus : nullptr;
     m_menusFromKey = true;
-    m_focusAfterBox = false;
     m_narrator.setFocusDuringMenus(m_focusBeforeMenus);
     // While its menus are open the bar holds the focus; otherwise each move from one menu to the
     // next can make the reader say the old focus widget again.
@@ -104,9 +102,11 @@ void KeyboardAccess::menuClosed()
         // The item chosen put up a box, which takes the keyboard in a moment. The focus going back
         // now would have the reader say this window and its control between the menu and the box;
         // it goes back as the window becomes active again, after the box.
-        if (QApplication::activeModalWidget()) {
+        if (QWidget* box = QApplication::activeModalWidget()) {
             m_focusAfterBox = true;
+            m_boxFromMenus = box;
             m_window.installEventFilter(this);
+            box->installEventFilter(this);
             return;
         }
         handBackFocus();
@@ -126,11 +126,17 @@ void KeyboardAccess::handBackFocus()
 
 bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
 {
-    // Before the window gives the focus back to the bar, which held it when the box came up.
-    if (watched == &m_window && event->type() == QEvent::WindowActivate) {
+    // As the window becomes active, before it gives the focus back to the bar, which held it when
+    // the box came up; or as the box goes, where the window kept the keyboard all along.
+    const bool back = watched == &m_window
+        ? event->type() == QEvent::WindowActivate
+        : event->type() == QEvent::Hide && m_window.isActiveWindow();
+    if (back && m_focusAfterBox) {
+        m_focusAfterBox = false;
         m_window.removeEventFilter(this);
-        if (std::exchange(m_focusAfterBox, false))
-            handBackFocus();
+        if (m_boxFromMenus)
+            m_boxFromMenus->removeEventFilter(this);
+        handBackFocus();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -50,6 +50,7 @@ private:
     bool m_menusFromKey = false;
     // A menu of the bar has just closed: the next one to open came from Left or Right.
     bool m_menuJustClosed = false;
-    // An item of the menus put up a box: the focus goes back once the window is active again.
+    // An item of the menus put up this box: the focus goes back once the window is active again.
     bool m_focusAfterBox = false;
+    QPointer<QWidget> m_boxFromMenus;
 };
