@@ -44,6 +44,13 @@ sys.exit(main())
 """ % ORCA
 
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{[^{}\n]*\}$", re.S | re.M)
+# An utterance that tells the circuit: the LED, in English or in German.
+CIRCUIT = re.compile(r"LED off|LED aus|red \w+, green \w+, blue \w+|Rot \w+, Grün \w+, Blau \w+")
+# How long Orca must stay quiet before a step is taken as heard in full.
+QUIET = 0.5
+# Orca 48 keeps the words it made for a control (its description among them) for up to 2 s, and
+# reads the control with those words again within that time, whatever the control says now.
+ORCA_MEMORY = 2.1
 # Orca indents the continuation lines of one entry past its time stamp.
 CONTINUATION = re.compile(r"\n {18}")
 
@@ -96,6 +103,22 @@ class Speech:
     def mark(self):
         return len(self.utterances())
 
+    def quiet_since(self, since, what):
+        """Waits until Orca has said nothing new for a while; returns what it said after the
+        mark."""
+        heard = self.utterances()[since:]
+        last_change = time.monotonic()
+        deadline = last_change + SPEECH_TIMEOUT
+        while time.monotonic() - last_change < QUIET:
+            if time.monotonic() > deadline:
+                raise CheckFailed("%s: Orca never stopped speaking" % what)
+            time.sleep(0.05)
+            now = self.utterances()[since:]
+            if len(now) != len(heard):
+                heard = now
+                last_change = time.monotonic()
+        return orca_utterances(heard)
+
     def wait_for(self, patterns, since, what, timeout=SPEECH_TIMEOUT):
         """Waits until utterances after the mark match the patterns, in their order; returns
         the matching utterances."""
@@ -126,6 +149,26 @@ def orca_utterances(heard):
         else:
             joined.append(utterance)
     return joined
+
+
+def heard_once(patterns, heard, what):
+    """The circuit is told once or not at all, as the step's patterns say: never twice, never an
+    old state beside the new one."""
+    wanted = 1 if any(CIRCUIT.search(pattern) for pattern in patterns) else 0
+    told = [utterance for utterance in heard if CIRCUIT.search(utterance)]
+    if len(told) != wanted:
+        raise CheckFailed("%s: the circuit was told %d times, not %d: %s"
+                          % (what, len(told), wanted, told))
+
+
+def qt_version(program):
+    """The Qt the program runs on, from the file of the Qt library it loads."""
+    found = subprocess.run(["ldd", program], capture_output=True, text=True, timeout=30)
+    library = re.search(r"libQt6Gui\.so\S* => (\S+)", found.stdout)
+    version = library and re.search(r"\.so\.(\d+)\.(\d+)", os.path.realpath(library.group(1)))
+    if not version:
+        raise CheckFailed("no Qt version found for %s" % program)
+    return int(version.group(1)), int(version.group(2))
 
 
 def orca_words(pattern):
@@ -200,6 +243,14 @@ def run_steps(build_dir, work):
                 raise CheckFailed("the program ended with exit code %d" % code)
             say("%-32s the program has ended" % "Ctrl+Q quits")
 
+        # Qt 6.4's bridge sends a changed description so that Orca drops it, and a notification
+        # tells the circuit; from 6.5 Orca speaks the focused control's new description, which
+        # tells it in the notification's place. Where the two differ, a step names both.
+        speaking = qt_version(os.path.join(build_dir, "zarnov")) >= (6, 5)
+
+        def bridge(quiet, spoken):
+            return spoken if speaking else quiet
+
         start = speech.mark()
         program = start_program(build_dir)
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
@@ -208,32 +259,51 @@ def run_steps(build_dir, work):
         # There is no window manager to give the new window the keyboard; do it as one would.
         xdotool("windowfocus", found.stdout.split()[0])
 
-        def step(what, keys, *patterns):
+        def step(what, keys, *patterns, reread=False):
+            """Presses the keys and waits for the patterns. `reread`: the keys have Orca read a
+            control again whose description changed since it last read it, which Orca 48 would
+            read from its memory for a while."""
+            patterns = [p for group in patterns for p in ([group] if isinstance(group, str)
+                                                         else group)]
+            if reread:
+                time.sleep(ORCA_MEMORY)
             since = speech.mark()
             for key in keys:
                 xdotool("key", "--clearmodifiers", key)
             heard = speech.wait_for(patterns, since, what)
+            heard_once(patterns, speech.quiet_since(since, what), what)
             say("%-32s heard: %s" % (what, " | ".join(" ".join(u.split()) for u in heard)))
 
-        heard = speech.wait_for([r"^Quorvel frame", r"^Switch S push button", r"^open"], start,
-                                "the circuit window opening")
+        heard = speech.wait_for([r"^Quorvel frame", r"^Switch S push button", r"^open, LED off"],
+                                start, "the circuit window opening")
         say("%-32s heard: %s" % ("the circuit window opens", " | ".join(heard)))
-        step("Ctrl+1 focuses P1", ["ctrl+1"], r"^P1 \(red\) slider 0")
+        step("Ctrl+1 focuses P1", ["ctrl+1"], r"^P1 \(red\) slider 0",
+             r"^Switch S, open, LED off")
         step("S closes the switch", ["s"],
-             r"^notification Switch S, closed, red 0, green 0, blue 0: black")
+             bridge([r"^notification Switch S, closed, red 0, green 0, blue 0: black"],
+                    [r"^Switch S, closed, red 0, green 0, blue 0: black"]))
         step("End moves P1 to its end", ["End"], r"^10000",
-             r"^notification red 255, green 0, blue 0: red")
+             bridge([r"^notification red 255, green 0, blue 0: red"],
+                    [r"^Switch S, closed, red 255, green 0, blue 0: red"]))
         step("Ctrl+1 again says where P1 is", ["ctrl+1"],
              r"^notification P1 \(red\), position 10000")
-        step("Ctrl+2 focuses P2", ["ctrl+2"], r"^P2 \(green\) slider 0")
-        # Orca drops a value equal to the last one it said, P1's 10000: the window says it.
+        step("Ctrl+2 focuses P2", ["ctrl+2"], r"^P2 \(green\) slider 0",
+             r"^Switch S, closed, red 255, green 0, blue 0: red")
+        # Orca 43 drops a value equal to the last one it said, P1's 10000: the window says it.
+        # Orca 48 says it, and the window's words for Orca 43 come after it.
         step("End on P2 mixes yellow", ["End"],
-             r"^notification P2 \(green\), position 10000, red 255, green 255, blue 0: yellow")
-        step("S opens the switch", ["s"], r"^notification Switch S, open, LED off")
-        step("Tab goes on to the switch", ["Tab"], r"^Switch S push button", r"^open")
+             bridge([r"^notification P2 \(green\), position 10000, red 255, green 255, blue 0: "
+                     r"yellow"],
+                    [r"^10000", r"^notification P2 \(green\), position 10000$",
+                     r"^Switch S, closed, red 255, green 255, blue 0: yellow"]))
+        step("S opens the switch", ["s"], bridge([r"^notification Switch S, open, LED off"],
+                                                 [r"^Switch S, open, LED off"]))
+        step("Tab goes on to the switch", ["Tab"], r"^Switch S push button", r"^open, LED off")
         step("Space closes it", ["space"],
-             r"^notification Switch S, closed, red 255, green 255, blue 0: yellow")
-        step("Space opens it", ["space"], r"^notification Switch S, open, LED off")
+             bridge([r"^notification Switch S, closed, red 255, green 255, blue 0: yellow"],
+                    [r"^closed, red 255, green 255, blue 0: yellow"]))
+        step("Space opens it", ["space"], bridge([r"^notification Switch S, open, LED off"],
+                                                 [r"^open, LED off"]))
         step("F1 shows the help window", ["F1"], r"^Quorvel frame", r"^Help text read only text")
         # The caret walks down the text; each line is read as it reaches it.
         with open(os.path.join(build_dir, "help.txt"), encoding="utf-8") as f:
@@ -250,9 +320,10 @@ def run_steps(build_dir, work):
             raise CheckFailed("Down in the help text never read one of its lines")
 
         read_help_line("Down reads the help text")
-        step("Escape closes the help", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+        step("Escape closes the help", ["Escape"], r"^Quorvel frame", r"^Switch S push button",
+             r"^open, LED off", reread=True)
         step("F10 opens the first menu", ["F10"], r"^Simulation")
-        step("Escape closes it again", ["Escape"], r"^Switch S push button")
+        step("Escape closes it again", ["Escape"], r"^Switch S push button", r"^open, LED off")
         step("F10 opens it once more", ["F10"], r"^Simulation")
         # A menu opened from the bar speaks its first item.
         step("Right opens Options", ["Right"], r"^RGB LED type")
@@ -262,7 +333,10 @@ def run_steps(build_dir, work):
         step("Return shows the About box", ["Return"], r'^alert About "Zarnov"',
              r"^Electronics:\s+Simple simulation of a color mixing circuit with common anode or "
              r"common cathode RBG LED\.\s+Version 1\.0,", r"^OK push button")
-        step("Return dismisses it", ["Return"], r"^Quorvel frame", r"^Switch S push button")
+        # Back from a box, Orca 48 names the window as what the focus came into, without its role.
+        back_from_box = r"^Quorvel(?: frame)?$"
+        step("Return dismisses it", ["Return"], back_from_box, r"^Switch S push button",
+             r"^open, LED off")
         step("L says the circuit", ["l"], r"^notification Switch S, open, LED off")
         step("F10 opens the menus again", ["F10"], r"^Simulation")
         step("Right names the next menu", ["Right"], r"^RGB LED type",
@@ -270,24 +344,35 @@ def run_steps(build_dir, work):
         step("Down to the display choice", ["Down"], r"^RGB values display")
         step("Right opens it on Decimal", ["Right"], r"^Decimal checked")
         step("Down reaches Hexadecimal", ["Down"], r"^Hexadecimal")
-        step("Return chooses it", ["Return"], r"^Switch S push button",
+        step("Return chooses it", ["Return"], r"^Switch S push button", r"^open, LED off",
              r"^notification Hexadecimal: values in hexadecimal from the next change")
         step("S: the levels in hexadecimal", ["s"],
-             r"^notification Switch S, closed, red FF, green FF, blue 00: yellow")
+             bridge([r"^notification Switch S, closed, red FF, green FF, blue 00: yellow"],
+                    [r"^closed, red FF, green FF, blue 00: yellow"]))
         step("L: the same, as the boxes show", ["l"],
              r"^notification Switch S, closed, red FF, green FF, blue 00: yellow")
-        step("S opens the switch again", ["s"], r"^notification Switch S, open, LED off")
+        step("S opens the switch again", ["s"], bridge([r"^notification Switch S, open, LED off"],
+                                                       [r"^open, LED off"]))
         # Up from the first item: Exit, Copy circuit picture, Undo (Redo has nothing to do and is
         # passed over), Reset blue.
         step("F10 and Up four times: Reset blue", ["F10", "Up", "Up", "Up", "Up"], r"^Reset blue")
         # The focus is back on the switch, which says the circuit: the preset adds its pots.
         step("Return: the pots it moved", ["Return"], r"^Switch S push button",
              r"^open, LED off", r"^notification Reset blue: P1 to 0, P2 to 0, P3 to 10000\.?$")
-        step("Ctrl+3 focuses P3", ["ctrl+3"], r"^P3 \(blue\) slider 10000")
+        step("Ctrl+3 focuses P3", ["ctrl+3"], r"^P3 \(blue\) slider 10000",
+             r"^Switch S, open, LED off")
         step("S closes the switch on blue", ["s"],
-             r"^notification Switch S, closed, red 00, green 00, blue FF: blue")
+             bridge([r"^notification Switch S, closed, red 00, green 00, blue FF: blue"],
+                    [r"^Switch S, closed, red 00, green 00, blue FF: blue"]))
+        step("Ctrl+Z undoes the click", ["ctrl+z"],
+             bridge([r"^notification Undone: Switch S, open, LED off"],
+                    [r"^notification Undone: Switch S$", r"^Switch S, open, LED off"]))
+        step("Ctrl+Shift+Z does it again", ["ctrl+shift+z"],
+             bridge([r"^notification Redone: Switch S, closed, red 00, green 00, blue FF: blue"],
+                    [r"^notification Redone: Switch S$",
+                     r"^Switch S, closed, red 00, green 00, blue FF: blue"]))
         step("Where Am I on P3 says the LED", ["KP_Enter"], r"^P3 \(blue\) slider 10000",
-             r"^Switch S, closed, red 00, green 00, blue FF: blue")
+             r"^Switch S, closed, red 00, green 00, blue FF: blue", reread=True)
         step("Tab goes on to the switch", ["Tab"], r"^Switch S push button",
              r"^closed, red 00, green 00, blue FF: blue")
         step("F10, Right, Right: LED types", ["F10", "Right", "Right"], r"^Common cathode checked")
@@ -295,7 +380,7 @@ def run_steps(build_dir, work):
         since = speech.mark()
         step("Return: the new circuit", ["Return"], r"^Switch S push button", r"^open, LED off",
              r"^notification Common anode: supply rails swapped, PNP 8550 transistors, all pots "
-             r"at 0\.?$")
+             r"at 0\.?$", reread=True)
         time.sleep(1)
         opens = [u for u in speech.utterances()[since:] if re.search(r"\bopen\b", u)]
         if len(opens) != 1:
@@ -307,10 +392,11 @@ def run_steps(build_dir, work):
         step("Shift+Tab goes back to the text", ["shift+Tab"], r"^Help text read only text")
         step("Tab to Close once more", ["Tab"], r"^Close push button")
         step("Return on Close closes the help", ["Return"], r"^Quorvel frame",
-             r"^Switch S push button")
+             r"^Switch S push button", r"^open, LED off")
         step("F1: the text has the focus", ["F1"], r"^Quorvel frame", r"^Help text read only text")
         read_help_line("Down reads the help once more")
-        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button",
+             r"^open, LED off")
         quit_program(program)
 
         # No help file: the start-up box is read, and the keyboard is in the circuit after it.
@@ -324,15 +410,20 @@ def run_steps(build_dir, work):
                                  r"file or directory\s+Looked in: /", r"^OK push button"],
                                 start, "the start-up error box")
         say("%-32s heard: %s" % ("the start-up box opens", " | ".join(heard)))
-        step("Return closes it: the circuit", ["Return"], r"^Quorvel frame",
-             r"^Switch S push button")
+        step("Return closes it: the circuit", ["Return"], back_from_box, r"^Switch S push button",
+             r"^open, LED off")
         step("S works at once", ["s"],
-             r"^notification Switch S, closed, red 0, green 0, blue 0: black")
-        step("F1: the help says why it is empty", ["F1"], r"^Help text read only text",
-             r"^The help file could not be read")
-        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button")
+             bridge([r"^notification Switch S, closed, red 0, green 0, blue 0: black"],
+                    [r"^closed, red 0, green 0, blue 0: black"]))
+        # Made as it first shows, the empty text gets its description then; where the bridge
+        # passes that change on, Orca speaks it as it comes, before the focus reaches the text.
+        step("F1: the help says why it is empty", ["F1"],
+             bridge([r"^Help text read only text", r"^The help file could not be read"],
+                    [r"^The help file could not be read", r"^Help text read only text"]))
+        step("Escape closes it", ["Escape"], r"^Quorvel frame", r"^Switch S push button",
+             r"^closed, red 0, green 0, blue 0: black", reread=True)
         quit_program(program)
-        check_in_german(build_dir, work, speech)
+        check_in_german(build_dir, work, speech, bridge)
     finally:
         stop(program)
         if orca is not None and orca.poll() is None:
@@ -342,7 +433,7 @@ def run_steps(build_dir, work):
             orca.wait()
 
 
-def check_in_german(build_dir, work, speech):
+def check_in_german(build_dir, work, speech, bridge):
     """The program in German beside Orca in English: a notification comes out translated."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="de")
     env.pop("QT_QPA_PLATFORM", None)
@@ -360,9 +451,11 @@ def check_in_german(build_dir, work, speech):
                         "the circuit window opening in German")
         since = speech.mark()
         xdotool("key", "--clearmodifiers", "s")
-        heard = speech.wait_for(
-            [r"^notification Schalter S, geschlossen, Rot 0, Grün 0, Blau 0: Schwarz"], since,
-            "S closing the switch in German")
+        what = "S closing the switch in German"
+        patterns = bridge([r"^notification Schalter S, geschlossen, Rot 0, Grün 0, Blau 0: Schwarz"],
+                          [r"^geschlossen, Rot 0, Grün 0, Blau 0: Schwarz"])
+        heard = speech.wait_for(patterns, since, what)
+        heard_once(patterns, speech.quiet_since(since, what), what)
         say("%-32s heard: %s" % ("in German, S closes the switch", " | ".join(heard)))
         xdotool("key", "--clearmodifiers", "ctrl+q")
         program.wait(30)

@@ -5,8 +5,10 @@
 #include "testsupport.h"
 
 #include "app/designscale.h"
+#include "app/messagebox.h"
 
 #include "circuit/announcer.h"
+#include "circuit/narrator.h"
 #include "circuit/picturewidget.h"
 #include "circuit/shapewidget.h"
 #include "help/help.h"
@@ -25,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -69,6 +72,44 @@ private:
     bool m_hidden = true;
 };
 
+// Where the platform's bridge passes a changed description on, a reader also speaks the new
+// description of the control with the focus, if it is not empty and not the one it knew since
+// the control took the focus or last changed: heard as "description: ...". Looked at as each
+// event comes, so that a change at every step of a drag would be heard at every step.
+class DescriptionListener : public QObject {
+public:
+    explicit DescriptionListener(QStringList& heard)
+        : m_heard(heard)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void listen()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const QString description = focus ? spoken(focus, QAccessible::Description) : QString();
+        if (focus != m_focus) {
+            // The reader reads the description with the control that takes the focus.
+            m_focus = focus;
+        } else if (focus && description != m_known && !description.isEmpty()) {
+            m_heard.append(QStringLiteral("description: ") + description);
+        }
+        m_known = description;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        listen();
+        return false;
+    }
+
+private:
+    QStringList& m_heard;
+    QPointer<QWidget> m_focus;
+    QString m_known;
+};
+
 QString toText(const char* text) { return QString::fromUtf8(text); }
 QString toText(const QString& text) { return text; }
 
@@ -110,6 +151,8 @@ private slots:
     void sClicksTheSwitch();
     void notifications_data();
     void notifications();
+    void spokenDescriptionsTellTheCircuit_data();
+    void spokenDescriptionsTellTheCircuit();
     void aSaidMessageDoesNotStayOnScreen();
     void aDragIsAnnouncedOnce_data();
     void aDragIsAnnouncedOnce();
@@ -118,6 +161,7 @@ private slots:
     void tabGoesFromAPotToTheSwitch();
     void keysActOnlyInTheCircuitWindow();
     void f10OpensTheMenusAndHandsTheFocusBack();
+    void aBoxFromTheMenusHasTheKeyboardFirst();
     void aMenuCommandLeavesTheCircuitToTheFocus_data();
     void aMenuCommandLeavesTheCircuitToTheFocus();
     void helpWindowIsAWindowReadByKeys_data();
@@ -126,13 +170,20 @@ private slots:
 
 private:
     QMainWindow& window() { return *circuitWindow(); }
-    QStringList& heard() { return m_listener->heard; }
+    // What the reader has said so far.
+    QStringList& heard();
     Announcer* announcer() { return window().findChild<Announcer*>(); }
     // Waits until the pause after the last change has passed and everything due is said.
     void settle();
+    // Runs a row's steps: keys by their names, "settle", or menu items by their objectNames.
+    void act(const QStringList& steps);
+    // From here on the reader speaks the focused control's changed description, and the window
+    // counts on that.
+    void readerSpeaksDescriptions();
     void activateCircuitWindow();
 
     std::unique_ptr<NotificationListener> m_listener;
+    std::unique_ptr<DescriptionListener> m_descriptions;
 };
 
 void TestAccessibility::init()
@@ -147,8 +198,9 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
-    // The windows go before the listener that watches their announcer.
+    // The windows go before the listeners that watch them.
     m_windows = ZarnovWindows();
+    m_descriptions.reset();
     m_listener.reset();
     tearDownWindowTest();
 }
@@ -243,7 +295,9 @@ void TestAccessibility::valuesFollowTheCircuit()
     QCOMPARE(accessible(w.tbPot1)->valueInterface()->currentValue().toInt(), red);
     QCOMPARE(spoken(w.edPot1, QAccessible::Value), QString::number(red));
     QCOMPARE(spoken(w.edRed, QAccessible::Value), redValue);
-    // Where Am I reads the description: the switch and each pot tell the LED too.
+    // Where Am I reads the description: the switch and each pot tell the LED too. The switch has
+    // the focus, so they change as the narration is said, after the pause.
+    settle();
     QCOMPARE(
         spoken(w.imSwitch, QAccessible::Description), switchState + QStringLiteral(", ") + led);
     QCOMPARE(spoken(w.shLed, QAccessible::Description), led);
@@ -291,6 +345,49 @@ void TestAccessibility::shortcuts()
 
 void TestAccessibility::settle() { QTRY_VERIFY(!announcer()->isPending()); }
 
+void TestAccessibility::act(const QStringList& steps)
+{
+    // The window opens with the focus on the switch; a row starts from no focus, and the keys of
+    // the row put it where they like.
+    if (QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    const QHash<QString, int> keys = { { QStringLiteral("End"), Qt::Key_End },
+        { QStringLiteral("Home"), Qt::Key_Home }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
+        { QStringLiteral("Tab"), Qt::Key_Tab }, { QStringLiteral("Space"), Qt::Key_Space },
+        { QStringLiteral("S"), Qt::Key_S }, { QStringLiteral("L"), Qt::Key_L } };
+    const QHash<QString, QKeySequence::StandardKey> standardKeys
+        = { { QStringLiteral("Undo"), QKeySequence::Undo },
+              { QStringLiteral("Redo"), QKeySequence::Redo } };
+    for (const QString& step : steps) {
+        if (step == QLatin1String("settle"))
+            settle();
+        else if (step.startsWith(QLatin1String("Ctrl+")))
+            press(Qt::Key_0 + step.mid(5).toInt(), Qt::ControlModifier);
+        else if (keys.contains(step))
+            press(keys.value(step));
+        else if (standardKeys.contains(step))
+            QTest::keySequence(QApplication::focusWidget(), standardKeys.value(step));
+        else
+            ui().item(step)->trigger();
+    }
+    settle();
+}
+
+void TestAccessibility::readerSpeaksDescriptions()
+{
+    auto* narrator = window().findChild<Narrator*>(QStringLiteral("narrator"));
+    QVERIFY(narrator);
+    narrator->setReaderSpeaksDescription(true);
+    m_descriptions = std::make_unique<DescriptionListener>(m_listener->heard);
+}
+
+QStringList& TestAccessibility::heard()
+{
+    if (m_descriptions)
+        m_descriptions->listen();
+    return m_listener->heard;
+}
+
 void TestAccessibility::activateCircuitWindow()
 {
     window().activateWindow();
@@ -315,10 +412,12 @@ void TestAccessibility::switchIsAFocusableControl()
     QVERIFY(sw->state().focused);
     press(Qt::Key_Space);
     QVERIFY(!w.switchClosed());
+    settle();
     QCOMPARE(sw->text(QAccessible::Description), QStringLiteral("open, LED off"));
     QCOMPARE(w.imSwitch->y(), scale().dp(596));
     press(Qt::Key_Space);
     QVERIFY(w.switchClosed());
+    settle();
     QCOMPARE(sw->text(QAccessible::Description),
         QStringLiteral("closed, red 0, green 0, blue 0: black"));
     QCOMPARE(w.imSwitch->y(), scale().dp(605));
@@ -465,25 +564,7 @@ void TestAccessibility::notifications()
     QFETCH(QStringList, said);
     const CircuitControls& w = ui();
     activateCircuitWindow();
-    // The window opens with the focus on the switch; a row starts from no focus, and the keys of
-    // the row put it where they like.
-    if (QApplication::focusWidget())
-        QApplication::focusWidget()->clearFocus();
-    const QHash<QString, int> keys = { { QStringLiteral("End"), Qt::Key_End },
-        { QStringLiteral("Home"), Qt::Key_Home }, { QStringLiteral("PageUp"), Qt::Key_PageUp },
-        { QStringLiteral("Tab"), Qt::Key_Tab }, { QStringLiteral("Space"), Qt::Key_Space },
-        { QStringLiteral("S"), Qt::Key_S }, { QStringLiteral("L"), Qt::Key_L } };
-    for (const QString& step : steps) {
-        if (step == QLatin1String("settle"))
-            settle();
-        else if (step.startsWith(QLatin1String("Ctrl+")))
-            press(Qt::Key_0 + step.mid(5).toInt(), Qt::ControlModifier);
-        else if (keys.contains(step))
-            press(keys.value(step));
-        else
-            w.item(step)->trigger();
-    }
-    settle();
+    act(steps);
     QCOMPARE(heard(), said);
     QVERIFY(m_capture->messages.isEmpty());
     // L only speaks.
@@ -494,6 +575,65 @@ void TestAccessibility::notifications()
     QCOMPARE(w.tbPot1->value(), positions[0]);
     QCOMPARE(w.tbPot2->value(), positions[1]);
     QCOMPARE(w.tbPot3->value(), positions[2]);
+}
+
+void TestAccessibility::spokenDescriptionsTellTheCircuit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");
+
+    const QString closedBlack = QStringLiteral("Switch S, closed, red 0, green 0, blue 0: black");
+    const auto described = [](const char* text) {
+        return QStringLiteral("description: ") + QString::fromUtf8(text);
+    };
+    QTest::newRow("S on a pot: its new description") << texts("Ctrl+1", "S")
+                                                     << texts(described("Switch S, closed, red 0, "
+                                                                        "green 0, blue 0: black"));
+    QTest::newRow("S on the switch: the state and the LED")
+        << texts("Ctrl+1", "Tab", "S") << texts(described("closed, red 0, green 0, blue 0: black"));
+    QTest::newRow("S with the focus on none: the notification") << texts("S") << texts(closedBlack);
+    QTest::newRow("the switch, then a pot at once: once, when it rests") << texts("Ctrl+2", "S",
+        "End") << texts(described("Switch S, closed, red 0, green 255, blue 0: lime"));
+    QTest::newRow("a pot to the value said last: where it went, then the LED")
+        << texts("S", "settle", "Ctrl+1", "End", "settle", "Ctrl+2", "End")
+        << texts(closedBlack, described("Switch S, closed, red 255, green 0, blue 0: red"),
+               "P2 (green), position 10000",
+               described("Switch S, closed, red 255, green 255, blue 0: yellow"));
+    QTest::newRow("a pot there and back before it rests: the LED as it was, said")
+        << texts("S", "settle", "Ctrl+1", "PageUp", "Home")
+        << texts(closedBlack, "red 0, green 0, blue 0: black");
+    QTest::newRow("a pot moved with the switch open: nothing")
+        << texts("Ctrl+1", "End") << QStringList();
+    QTest::newRow("an undo from a key: what it did, then the LED")
+        << texts("Ctrl+1", "S", "settle", "Undo", "settle", "Redo")
+        << texts(described("Switch S, closed, red 0, green 0, blue 0: black"), "Undone: Switch S",
+               described("Switch S, open, LED off"), "Redone: Switch S",
+               described("Switch S, closed, red 0, green 0, blue 0: black"));
+    QTest::newRow("a preset with the focus on a pot")
+        << texts("Ctrl+2", "S", "settle", "mSimulationResetAllOn")
+        << texts(described("Switch S, closed, red 0, green 0, blue 0: black"),
+               "Reset all on: P1 to 10000, P2 to 10000, P3 to 10000",
+               described("Switch S, closed, red 255, green 255, blue 255: white"));
+    QTest::newRow("L says the circuit, the description unchanged") << texts("Ctrl+3", "S", "settle",
+        "L") << texts(described("Switch S, closed, red 0, green 0, blue 0: black"), closedBlack);
+}
+
+void TestAccessibility::spokenDescriptionsTellTheCircuit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    const CircuitControls& w = ui();
+    readerSpeaksDescriptions();
+    activateCircuitWindow();
+    act(steps);
+    QCOMPARE(heard(), said);
+    // Where Am I reads the circuit as it is now.
+    const QString circuit
+        = QStringLiteral("Switch S, %1").arg(spoken(w.imSwitch, QAccessible::Description));
+    for (QSlider* pot : { w.tbPot1, w.tbPot2, w.tbPot3 })
+        QCOMPARE(spoken(pot, QAccessible::Description), circuit);
+    QCOMPARE(circuit.startsWith(QStringLiteral("Switch S, closed")), w.switchClosed());
+    QVERIFY(m_capture->messages.isEmpty());
 }
 
 void TestAccessibility::aSaidMessageDoesNotStayOnScreen()
@@ -514,14 +654,20 @@ void TestAccessibility::aSaidMessageDoesNotStayOnScreen()
 void TestAccessibility::aDragIsAnnouncedOnce_data()
 {
     QTest::addColumn<bool>("mouse");
-    QTest::newRow("a drag with the mouse") << true;
-    QTest::newRow("a held key") << false;
+    QTest::addColumn<bool>("descriptionsSpoken");
+    QTest::newRow("a drag with the mouse") << true << false;
+    QTest::newRow("a held key") << false << false;
+    QTest::newRow("a drag, a reader that speaks descriptions") << true << true;
+    QTest::newRow("a held key, a reader that speaks descriptions") << false << true;
 }
 
 void TestAccessibility::aDragIsAnnouncedOnce()
 {
     QFETCH(bool, mouse);
+    QFETCH(bool, descriptionsSpoken);
     const CircuitControls& w = ui();
+    if (descriptionsSpoken)
+        readerSpeaksDescriptions();
     activateCircuitWindow();
     press(Qt::Key_S);
     settle();
@@ -546,9 +692,13 @@ void TestAccessibility::aDragIsAnnouncedOnce()
     QVERIFY2(refreshes >= 30, qPrintable(QString::number(refreshes)));
     QVERIFY(heard().isEmpty());
     settle();
+    const QString led = mouse ? QStringLiteral("red 255, green 0, blue 0: red")
+                              : QStringLiteral("red 76, green 0, blue 0");
+    // The pot has the focus: its description says the whole circuit.
+    const QString circuit = QStringLiteral("Switch S, closed, ") + led;
     QCOMPARE(heard(),
-        QStringList { mouse ? QStringLiteral("red 255, green 0, blue 0: red")
-                            : QStringLiteral("red 76, green 0, blue 0") });
+        QStringList { descriptionsSpoken ? QStringLiteral("description: ") + circuit : led });
+    QCOMPARE(spoken(w.tbPot1, QAccessible::Description), circuit);
 }
 
 void TestAccessibility::ctrlDigitFocusesAPot_data()
@@ -692,6 +842,13 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
     settle();
     QCOMPARE(heard(), texts("Help menu", "Simulation menu"));
+    // Left and Right again before the pause is over: the menu left is not named after it.
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    press(Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), simulation);
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu", "Simulation menu"));
     press(Qt::Key_Left);
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
     QCOMPARE(help->activeAction(), w.mHelpHelp);
@@ -701,6 +858,43 @@ void TestAccessibility::f10OpensTheMenusAndHandsTheFocusBack()
     QCOMPARE(m_capture->messages.size(), 1);
     QCOMPARE(m_capture->messages.first().caption, QStringLiteral("About \"Zarnov\""));
     menusClosed();
+    // Help's name, not said before About was chosen, is not said once the menus have gone.
+    settle();
+    QCOMPARE(heard(), texts("Help menu", "Simulation menu", "Simulation menu"));
+}
+
+void TestAccessibility::aBoxFromTheMenusHasTheKeyboardFirst()
+{
+    const CircuitControls& w = ui();
+    QMenu* help = w.window->findChild<QMenu*>(QStringLiteral("mHelp"));
+    activateCircuitWindow();
+    press(Qt::Key_2, Qt::ControlModifier);
+    // A real box from the About item, put up as the program puts one up, waiting for its OK.
+    bool boxUp = false;
+    QList<QWidget*> focusedWhileUp;
+    QObject watching; // the connections end with this test
+    connect(qApp, &QApplication::focusChanged, &watching, [&](QWidget*, QWidget* now) {
+        if (boxUp)
+            focusedWhileUp.append(now);
+    });
+    connect(w.mHelpAbout, &QAction::triggered, &watching, [&] {
+        auto box = createMessageBox(
+            { MessageKind::Information, QStringLiteral("About \"Zarnov\""), AboutText() },
+            w.window);
+        QTimer::singleShot(300, box.get(), &QMessageBox::accept);
+        boxUp = true;
+        runMessageBox(std::move(box), w.window);
+        boxUp = false;
+    });
+    press(Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    press(Qt::Key_Left);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    // The reader hears the box, not the pot between the menu and the box; then the pot again.
+    QVERIFY2(!focusedWhileUp.contains(w.tbPot2), "the pot took the focus while the box came up");
+    QTRY_COMPARE(QApplication::focusWidget(), w.tbPot2);
 }
 
 void TestAccessibility::aMenuCommandLeavesTheCircuitToTheFocus_data()

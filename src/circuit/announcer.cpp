@@ -49,19 +49,23 @@ void Announcer::withdraw()
 void Announcer::announce(const QString& text)
 {
     m_pending = text;
+    m_waiting = true;
     m_pause.start();
 }
 
 void Announcer::flush()
 {
-    if (m_pending.isEmpty())
+    if (!std::exchange(m_waiting, false))
         return;
     m_pause.stop();
     const QString text = std::exchange(m_pending, QString());
-    // The reader speaks the notification as it becomes visible, with the name it has then.
-    hide();
-    setAccessibleName(text);
-    show();
-    m_shown.start();
-    emit announced(text);
+    if (!text.isEmpty()) {
+        // The reader speaks the notification as it becomes visible, with the name it has then.
+        hide();
+        setAccessibleName(text);
+        show();
+        m_shown.start();
+        emit announced(text);
+    }
+    emit due();
 }

@@ -2,7 +2,7 @@
 // Speaks a short message through a screen reader. Orca drops a change of an accessible name, but
 // it speaks a notification that appears; this widget, never painted, is that notification: hidden,
 // renamed and shown again for each message. A burst of messages (a drag, a held key) is said once,
-// the newest, when the burst pauses.
+// the newest, when the burst pauses; what goes with the message is done then too (due()).
 #pragma once
 
 #include <QString>
@@ -21,9 +21,12 @@ public:
 
     explicit Announcer(QWidget* parent = nullptr);
 
-    // Queues a message in place of any not yet said.
+    // Queues a message in place of any not yet said. An empty one says nothing, but the pause is
+    // waited for all the same.
     void announce(const QString& text);
     bool isPending() const { return m_pause.isActive(); }
+    // The message queued and not yet said; empty for none.
+    QString queued() const { return m_pending; }
     // The message a reader would find on the screen now; empty once it has gone.
     QString showing() const;
     // Says the queued message now, if there is one.
@@ -31,6 +34,8 @@ public:
 
 signals:
     void announced(const QString& text);
+    // The pause is over or was cut short, the message, if any, said.
+    void due();
 
 private:
     void withdraw();
@@ -38,4 +43,5 @@ private:
     QTimer m_pause;
     QTimer m_shown;
     QString m_pending;
+    bool m_waiting = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -97,12 +98,45 @@ void KeyboardAccess::menuClosed()
         if (!m_menusFromKey || QApplication::activePopupWidget())
             return;
         m_menusFromKey = false;
-        m_narrator.setFocusDuringMenus(nullptr);
-        QMenuBar* bar = m_window.menuBar();
-        if (m_focusBeforeMenus)
-            m_focusBeforeMenus->setFocus(Qt::MenuBarFocusReason);
-        else if (bar->hasFocus())
-            bar->clearFocus();
-        m_focusBeforeMenus = nullptr;
+        m_narrator.menusClosed();
+        // The item chosen put up a box, which takes the keyboard in a moment. The focus going back
+        // now would have the reader say this window and its control between the menu and the box;
+        // it goes back as the window becomes active again, after the box.
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            m_focusAfterBox = true;
+            m_boxFromMenus = box;
+            m_window.installEventFilter(this);
+            box->installEventFilter(this);
+            return;
+        }
+        handBackFocus();
     });
+}
+
+void KeyboardAccess::handBackFocus()
+{
+    m_narrator.setFocusDuringMenus(nullptr);
+    QMenuBar* bar = m_window.menuBar();
+    if (m_focusBeforeMenus)
+        m_focusBeforeMenus->setFocus(Qt::MenuBarFocusReason);
+    else if (bar->hasFocus())
+        bar->clearFocus();
+    m_focusBeforeMenus = nullptr;
+}
+
+bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event)
+{
+    // As the window becomes active, before it gives the focus back to the bar, which held it when
+    // the box came up; or as the box goes, where the window kept the keyboard all along.
+    const bool back = watched == &m_window
+        ? event->type() == QEvent::WindowActivate
+        : event->type() == QEvent::Hide && m_window.isActiveWindow();
+    if (back && m_focusAfterBox) {
+        m_focusAfterBox = false;
+        m_window.removeEventFilter(this);
+        if (m_boxFromMenus)
+            m_boxFromMenus->removeEventFilter(this);
+        handBackFocus();
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 
 class Narrator;
 class PictureWidget;
+class QEvent;
 class QLineEdit;
 class QMainWindow;
 class QMenu;
@@ -38,6 +39,9 @@ private:
     void openMenuBar();
     void menuOpened(QMenu* menu);
     void menuClosed();
+    // Puts the focus back where it was before the menus opened.
+    void handBackFocus();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMainWindow& m_window;
     Narrator& m_narrator;
@@ -46,4 +50,7 @@ private:
     bool m_menusFromKey = false;
     // A menu of the bar has just closed: the next one to open came from Left or Right.
     bool m_menuJustClosed = false;
+    // An item of the menus put up this box: the focus goes back once the window is active again.
+    bool m_focusAfterBox = false;
+    QPointer<QWidget> m_boxFromMenus;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "narrator.h"
 
+#include "app/readerbridge.h"
 #include "circuit/announcer.h"
 #include "circuit/circuitroutines.h"
 
@@ -22,24 +23,34 @@ Narrator::Narration Narrator::narrate(
         return { shown, QString() };
     // A switch change is told until a message has been said, so that a slider moved right after
     // the click does not hide it.
-    Told told { refresh.closed, refresh.led, shown.switchUnsaid || switched };
+    Told told = shown;
+    told.closed = refresh.closed;
+    told.led = refresh.led;
+    told.switchUnsaid = shown.switchUnsaid || switched;
+    Descriptions descriptions = Descriptions::Kept;
+    bool readerSaysCircuit = false;
+    if (refresh.closed != shown.describedClosed || refresh.led != shown.describedLed) {
+        descriptions = refresh.focusDescribed ? Descriptions::WhenDue : Descriptions::Now;
+        // The focused control's new description says the circuit where the reader speaks it.
+        readerSaysCircuit = refresh.focusDescribed && refresh.readerSpeaksDescription;
+    }
     QString circuit
         = told.switchUnsaid ? circuitWords(switchName, refresh.closed, refresh.led) : refresh.led;
     if (told.switchUnsaid && refresh.reportNamesSwitch)
         circuit = tr("%1, %2").arg(switchStateText(refresh.closed), refresh.led);
-    QString message = circuit;
+    QString message = readerSaysCircuit ? QString() : circuit;
     if (!refresh.commandReport.isEmpty()) {
         // Back from the menu on a control that describes the circuit, the reader says the
         // circuit as it says the control: saying it here too would say it twice.
-        message = refresh.focusSaysCircuit && !refresh.reportWithCircuit
+        message = (refresh.focusSaysCircuit && !refresh.reportWithCircuit) || readerSaysCircuit
             ? refresh.commandReport
             : tr("%1, %2").arg(refresh.commandReport, circuit);
         told.switchUnsaid = false;
     } else if (!refresh.unspokenPotMove.isEmpty()) {
-        message = changed ? tr("%1, %2").arg(refresh.unspokenPotMove, circuit)
-                          : refresh.unspokenPotMove;
+        message = changed && !readerSaysCircuit ? tr("%1, %2").arg(refresh.unspokenPotMove, circuit)
+                                                : refresh.unspokenPotMove;
     }
-    return { told, message };
+    return { told, message, descriptions };
 }
 
 QString Narrator::switchStateText(bool closed)
@@ -60,10 +71,12 @@ Narrator::Narrator(QWidget& window, const Controls& controls)
     , m_controls(controls)
     , m_announcer(new Announcer(&window))
     , m_shownDisplay(LedDisplayFor(false, 0, 0, 0, {}))
+    , m_readerSpeaksDescription(readerSpeaksDescriptionChange())
 {
     setObjectName(QStringLiteral("narrator"));
     m_shown.led = ledSpokenText(m_shownDisplay);
     connect(m_announcer, &Announcer::announced, this, [this] { m_shown.switchUnsaid = false; });
+    connect(m_announcer, &Announcer::due, this, &Narrator::due);
     describeCircuit();
 }
 
@@ -85,18 +98,29 @@ void Narrator::displayShown(const CircuitState& state, const TLedDisplay& displa
     m_shownDisplay = display;
     const Refresh refresh { state.closed, ledSpokenText(display),
         std::exchange(m_commandReport, QString()), potMove, focusSaysCircuit(),
-        std::exchange(m_reportWithCircuit, false), std::exchange(m_reportNamesSwitch, false) };
+        std::exchange(m_reportWithCircuit, false), std::exchange(m_reportNamesSwitch, false),
+        focusDescribed(), m_readerSpeaksDescription };
     const Narration narration = narrate(m_shown, refresh, switchName());
-    if (narration.message.isEmpty()) {
+    if (narration.message.isEmpty() && narration.descriptions == Descriptions::Kept) {
         // Nothing changed; a command's news, had there been one, would have been said.
         return;
     }
     m_shown = narration.told;
-    describeCircuit();
-    m_announcer->announce(narration.message);
+    if (narration.descriptions == Descriptions::Now)
+        describeCircuit();
+    else if (narration.descriptions == Descriptions::WhenDue)
+        m_describeWhenDue = true;
+    // Where the reader speaks the description due, it hears the switch with it.
+    m_readerSaysSwitch
+        = narration.descriptions == Descriptions::WhenDue && refresh.readerSpeaksDescription;
+    announce(narration.message);
 }
 
-void Narrator::flush() { m_announcer->flush(); }
+void Narrator::flush()
+{
+    dropMenuName();
+    m_announcer->flush();
+}
 
 void Narrator::presetRun(const QString& caption, const std::array<int, 3>& before)
 {
@@ -177,9 +201,15 @@ void Narrator::sayPot(std::size_t pot) { announce(potNameAndPosition(pot, m_stat
 
 void Narrator::sayMenu(const QMenu* menu)
 {
+    // A menu left before its name was said is old news: the new one's name takes its place.
+    dropMenuName();
     //: Said on moving to another menu of the bar: %1 is the menu's title.
-    announceAfterPending(tr("%1 menu").arg(menu->title()));
+    const QString name = tr("%1 menu").arg(menu->title());
+    announceAfterPending(name);
+    m_queuedMenuName = name;
 }
+
+void Narrator::menusClosed() { dropMenuName(); }
 
 void Narrator::setFocusDuringMenus(QWidget* focus) { m_focusDuringMenus = focus; }
 
@@ -189,18 +219,42 @@ void Narrator::retranslate()
     describeCircuit();
 }
 
-void Narrator::announce(const QString& text) { m_announcer->announce(text); }
+void Narrator::announce(const QString& text)
+{
+    m_queuedMenuName.clear();
+    m_announcer->announce(text);
+}
 
 void Narrator::announceAfterPending(const QString& text)
 {
-    m_announcer->flush();
-    m_announcer->announce(text);
+    flush();
+    announce(text);
+}
+
+void Narrator::dropMenuName()
+{
+    // A menu's name is news only while nothing else has happened since: not once the menus have
+    // closed or an item has run.
+    if (!m_queuedMenuName.isEmpty() && m_announcer->queued() == m_queuedMenuName)
+        m_announcer->announce(QString());
+    m_queuedMenuName.clear();
+}
+
+void Narrator::due()
+{
+    if (std::exchange(m_describeWhenDue, false))
+        describeCircuit();
+    if (std::exchange(m_readerSaysSwitch, false))
+        m_shown.switchUnsaid = false;
 }
 
 void Narrator::describeCircuit()
 {
     // Where Am I reads the description of the control with the focus: each one has the LED.
-    // A reader says nothing when a description changes, so this is no extra speech.
+    // Where a reader speaks the focused control's changed description, the narration counts on
+    // it; elsewhere the reader says nothing, so this is no extra speech.
+    m_shown.describedClosed = m_shown.closed;
+    m_shown.describedLed = m_shown.led;
     const auto describe = [](QWidget* control, const QString& text) {
         if (control->accessibleDescription() != text)
             control->setAccessibleDescription(text);
@@ -219,15 +273,25 @@ QString Narrator::potNameAndPosition(std::size_t pot, int position) const
     return tr("%1, position %2").arg(m_controls.pots[pot]->accessibleName()).arg(position);
 }
 
+bool Narrator::isDescribed(const QWidget* control) const
+{
+    const auto& pots = m_controls.pots;
+    return control
+        && (control == m_controls.switchArea
+            || std::find(pots.begin(), pots.end(), control) != pots.end());
+}
+
 bool Narrator::focusSaysCircuit() const
 {
     // While the menus opened by F10 are open the bar holds the focus; it goes back after them.
-    const QWidget* focus = m_focusDuringMenus ? m_focusDuringMenus.data() : m_window.focusWidget();
-    if (!focus)
-        return false;
-    const auto& pots = m_controls.pots;
-    return focus == m_controls.switchArea
-        || std::find(pots.begin(), pots.end(), focus) != pots.end();
+    return isDescribed(m_focusDuringMenus ? m_focusDuringMenus.data() : m_window.focusWidget());
+}
+
+bool Narrator::focusDescribed() const
+{
+    // No reader speaks a description while the bar holds the focus: the control it goes back to
+    // is read with its new one.
+    return !m_focusDuringMenus && isDescribed(m_window.focusWidget());
 }
 
 QString Narrator::switchName() const { return m_controls.switchArea->accessibleName(); }

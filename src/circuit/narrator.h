@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told as the circuit changes: the switch and the LED after each display
 // refresh, what a command did, and the words the display does not show. The reader speaks a
-// focused control's name and value by itself; this says the rest, once, through an Announcer.
+// focused control's name, value and description by itself; this says the rest, once, through an
+// Announcer, and keeps the circuit in the descriptions of the pots and the switch. Where the
+// platform's bridge makes the reader speak the focused control's changed description, that
+// change says the circuit, and the message leaves it out.
 // What each refresh says is decided by narrate(), a pure function of what was shown before and
 // what the refresh shows. It knows the circuit only as each refresh hands it over.
 #pragma once
@@ -30,6 +33,9 @@ public:
         QString led; // the LED's state in words
         // The switch changed and no message has been said since: the next one names it.
         bool switchUnsaid = false;
+        // The circuit as the descriptions of the pots and the switch tell it now.
+        bool describedClosed = false;
+        QString describedLed;
     };
     // What a display refresh shows, and what led to it.
     struct Refresh {
@@ -45,10 +51,23 @@ public:
         // The report names the switch already (an undone click): the circuit follows without
         // naming it again.
         bool reportNamesSwitch = false;
+        // The control with the focus now is one that describes the circuit, a pot or the switch.
+        bool focusDescribed = false;
+        // The reader speaks the new description of the control with the focus by itself.
+        bool readerSpeaksDescription = false;
+    };
+    // When the descriptions change to the circuit the refresh shows.
+    enum class Descriptions {
+        Kept, // they tell it already
+        Now,
+        // As the message is due, after the pause: a reader that speaks the focused control's
+        // changed description says it once, not at each step of a drag.
+        WhenDue,
     };
     struct Narration {
         Told told;
         QString message; // empty: nothing to say
+        Descriptions descriptions = Descriptions::Kept;
     };
     static Narration narrate(const Told& shown, const Refresh& refresh, const QString& switchName);
 
@@ -64,8 +83,10 @@ public:
         QWidget* led;
     };
 
-    // The announcer goes into `window`, whose focus decides what the reader says itself.
+    // The announcer goes into `window`, whose focus decides what the reader says itself. Whether
+    // the reader speaks a changed description is the platform's; a test plays either reader.
     Narrator(QWidget& window, const Controls& controls);
+    void setReaderSpeaksDescription(bool speaks) { m_readerSpeaksDescription = speaks; }
 
     Announcer* announcer() const { return m_announcer; }
 
@@ -91,6 +112,8 @@ public:
     // it was.
     void sayPot(std::size_t pot);
     void sayMenu(const QMenu* menu);
+    // The menus opened from the keyboard have closed.
+    void menusClosed();
     // While the menus opened from the keyboard are open, the control the focus goes back to.
     void setFocusDuringMenus(QWidget* focus);
     // The same state in the language now in use: no news for the reader.
@@ -101,10 +124,16 @@ private:
     void announce(const QString& text);
     // Says a message after anything still waiting: for what the display does not show.
     void announceAfterPending(const QString& text);
-    // The descriptions a reader reads with the focused control (Where Am I).
+    // Forgets the name of a menu that is still waiting to be said.
+    void dropMenuName();
+    // The descriptions a reader reads with the focused control (Where Am I), as last told.
     void describeCircuit();
+    // The pause is over: what waited for it is done.
+    void due();
     QString potNameAndPosition(std::size_t pot, int position) const;
+    bool isDescribed(const QWidget* control) const;
     bool focusSaysCircuit() const;
+    bool focusDescribed() const;
     QString switchName() const;
 
     QWidget& m_window;
@@ -118,4 +147,8 @@ private:
     bool m_reportNamesSwitch = false;
     int m_lastSpokenValue = -1; // the last pot value the reader said by itself
     QPointer<QWidget> m_focusDuringMenus;
+    bool m_readerSpeaksDescription = false;
+    bool m_describeWhenDue = false;
+    bool m_readerSaysSwitch = false; // the description due says the switch
+    QString m_queuedMenuName;
 };
