@@ -70,7 +70,8 @@ fi
 rm -rf "$scratch/source"
 source_tree=$("$here/qt-source.sh" "$scratch/source")
 for patch in "$patches"/*.patch; do
-    patch -p1 --forward --batch --quiet -d "$source_tree" <"$patch" >"$scratch/qt-patch.log" 2>&1 || {
+    patch -p1 --forward --batch --quiet -d "$source_tree" <"$patch" \
+        >"$scratch/qt-patch.log" 2>&1 || {
         cat "$scratch/qt-patch.log" >&2
         echo "web-qt: $(basename "$patch") does not apply to qt6-base $qt_version: mend it for" \
             "this version of Debian's source" >&2

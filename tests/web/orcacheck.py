@@ -193,7 +193,7 @@ def inside(page_folder, work):
     speech = Speech(log)
     orca = None
     with open(os.path.join(page_folder, "help.txt"), encoding="utf-8") as f:
-        help_lines = [line for line in f.read().split("\n")]
+        help_lines = f.read().split("\n")
     try:
         orca = subprocess.Popen([sys.executable, "-c", desktop.ORCA_WRAPPER, log],
                                 stdout=open(os.path.join(work, "orca.out"), "w"),
