@@ -10,9 +10,10 @@
 - every command of the desktop's command table, given in the page and timed inside it from the
   event to the repainted and flushed window, against one frame.
 
-The first frame is seen from the page's side: the first WebGL draw after a texture the size of
-the window has been uploaded, which is Qt's compositor putting the window's painted pixels on
-the screen. Prints tables; nothing here passes or fails.
+The first frame is seen from the page's side: the first time the window's painted pixels, at
+least the window's size, are put on the screen, a 2D canvas's putImageData of Qt 6.8 (each window
+has a canvas of its own) or, as Qt 6.4 composed the screen, the first WebGL draw after a texture
+the size of the window was uploaded. Prints tables; nothing here passes or fails.
 
 usage: webbench.py BUILD_WEB_FOLDER [--pairs N] [--runs N]
 """
@@ -58,11 +59,18 @@ FRAME_WATCH = """
       };
     }
   }
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...args) {
+    if (watch.frame === null && image.width * image.height >= threshold)
+      watch.frame = performance.now();
+    return put.call(this, image, ...args);
+  };
 })();
 """ % (WINDOW_PIXELS * 9 // 10)
 
 # For the commands' program: its report goes to descriptor 3, a file the page opens first, and
-# it ends with _exit(), which the page hears as the program's end.
+# it ends with _exit(), which the page hears as the program's end: through the quit hook before
+# emscripten 3.1.69, through onExit since.
 COMMANDS_REPORT = """
 (() => {
   let create = null;
@@ -78,9 +86,19 @@ COMMANDS_REPORT = """
           if (started)
             started();
         };
+        const report = () => {
+          if (window.zarnovReport === undefined)
+            window.zarnovReport = module.FS.readFile("/report", { encoding: "utf8" });
+        };
         module.quit = (code, end) => {
-          window.zarnovReport = module.FS.readFile("/report", { encoding: "utf8" });
+          report();
           throw end;
+        };
+        const exited = module.onExit;
+        module.onExit = (code) => {
+          report();
+          if (exited)
+            exited(code);
         };
         return create(module);
       };
