@@ -121,9 +121,12 @@ bench-windows: windows
 	cmake --build --preset windows --target bench-windows
 
 # The page for the browser, in build-web/page: Qt for WebAssembly is built once from Debian's
-# source into the user's cache folder (scripts/web-qt.sh), then the program against it.
+# source into the user's cache folder (scripts/web-qt.sh), then the program against it. A build
+# folder made against another Qt for WebAssembly (older patches) is configured afresh: CMake would
+# keep finding the Qt it found first.
 WEB_CONFIGURE = ZARNOV_WEB_QT="$$(./scripts/web-qt.sh build-web/qt-scratch)" && \
-	export ZARNOV_WEB_QT && cmake --preset web
+	export ZARNOV_WEB_QT && cmake --preset web \
+	$$(grep -qs "^Qt6_DIR:PATH=$$ZARNOV_WEB_QT/" build-web/CMakeCache.txt || echo --fresh)
 
 web-deps:
 	@./scripts/install-deps.sh web

@@ -35,11 +35,12 @@ if [ "${1:-}" = "windows" ]; then
     packages="$packages nsis wixl msitools"
 fi
 # The page for the browser: emscripten and the tools that fetch and unpack Qt's source to build
-# Qt for WebAssembly, the CJK font's cutter, and Chromium, node and Python to test the page.
+# Qt for WebAssembly, the CJK font's cutter, and Chromium, node and Python to test the page, with
+# npm for the accessibility engine the checks run in it.
 if [ "${1:-}" = "web" ]; then
     packages="cmake ninja-build make qt6-base-dev qt6-tools-dev qt6-l10n-tools"
     packages="$packages qt6-translations-l10n fonts-wqy-microhei emscripten dpkg-dev xz-utils"
-    packages="$packages time python3 python3-fonttools chromium nodejs"
+    packages="$packages time python3 python3-fonttools chromium nodejs npm"
 fi
 if [ "${ZARNOV_EXTRA_PACKAGES:-}" ]; then
     packages="$packages $ZARNOV_EXTRA_PACKAGES"

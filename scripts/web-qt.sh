@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Builds Qt's qtbase for WebAssembly, single-threaded, from Debian's source with Debian's
-# emscripten, once: the install is kept in the user's cache folder, keyed by the Qt and emscripten
-# versions and the configure options; its path goes to standard output, progress to standard
-# error. The source and the build tree are scratch in SCRATCH and go once the install is made.
+# emscripten and the patches of web/qt-patches, once: the install is kept in the user's cache
+# folder, keyed by the Qt and emscripten versions, the configure options and the patches; its path
+# goes to standard output, progress to standard error. The source and the build tree are scratch
+# in SCRATCH and go once the install is made.
 #
 #   scripts/web-qt.sh SCRATCH
 set -eu
@@ -41,8 +42,11 @@ options="-platform wasm-emscripten -static -release -no-feature-thread -nomake e
     -nomake tests -no-feature-sql -no-feature-concurrent -no-feature-printsupport
     -no-feature-xml -no-feature-network -no-feature-dbus -no-feature-gif -no-feature-ico
     -unity-build"
+# Where Qt's own WebAssembly backend is wrong, a patch of ours mends it; each says why at its top.
+patches=$(cd "$here/../web/qt-patches" && pwd)
 # The install holds the stand-in SDK folder below, which programs built against it need too.
-key=$(printf '%s\n' "$qt_version" "$em_version" $options emsdk-in-prefix | sha1sum | cut -c1-12)
+key=$( (printf '%s\n' "$qt_version" "$em_version" $options emsdk-in-prefix \
+    && cat "$patches"/*.patch) | sha1sum | cut -c1-12)
 upstream=${qt_version#*:}
 upstream=${upstream%%+*}
 upstream=${upstream%-*}
@@ -62,7 +66,18 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
+# Patched from a tree just unpacked: a build that stopped half way leaves one patched already.
+rm -rf "$scratch/source"
 source_tree=$("$here/qt-source.sh" "$scratch/source")
+for patch in "$patches"/*.patch; do
+    patch -p1 --forward --batch --quiet -d "$source_tree" <"$patch" \
+        >"$scratch/qt-patch.log" 2>&1 || {
+        cat "$scratch/qt-patch.log" >&2
+        echo "web-qt: $(basename "$patch") does not apply to qt6-base $qt_version: mend it for" \
+            "this version of Debian's source" >&2
+        exit 1
+    }
+done
 
 build="$scratch/qt-build"
 rm -rf "$build" "$prefix"

@@ -6,6 +6,7 @@
 #include "app/designscale.h"
 #include "app/desktopidentity.h"
 #include "app/fontlist.h"
+#include "app/language.h"
 #include "app/messages.h"
 #include "app/platform.h"
 #include "app/screenfit.h"
@@ -81,6 +82,8 @@ void fitWindows(const ZarnovWindows& windows, const QRect& available)
 ZarnovWindows startZarnov()
 {
     startUpDone = false;
+    // The language was chosen before the windows; a page says it from the start.
+    followLanguageInPage(currentLanguage());
     // Reading the system's font list is the largest single step of start-up, and it needs
     // nothing of ours: it runs beside the making of the window, whose first measured text waits
     // for it where the platform allows.

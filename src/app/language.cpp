@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "language.h"
 
+#include "app/platform.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -142,19 +144,20 @@ void setLanguage(const QString& code)
     state.code = code;
     state.program.reset();
     state.qt.reset();
-    if (code == QLatin1String("en"))
-        return;
-    state.program = loaded(QStringLiteral("zarnov_") + code, QStringLiteral(":/i18n"));
-    state.qt = loaded(
-        QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!state.qt && code.contains(QLatin1Char('_'))) {
-        state.qt = loaded(QStringLiteral("qtbase_") + code.section(QLatin1Char('_'), 0, 0),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (code != QLatin1String("en")) {
+        state.program = loaded(QStringLiteral("zarnov_") + code, QStringLiteral(":/i18n"));
+        state.qt = loaded(
+            QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (!state.qt && code.contains(QLatin1Char('_'))) {
+            state.qt = loaded(QStringLiteral("qtbase_") + code.section(QLatin1Char('_'), 0, 0),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
+        if (state.qt)
+            QCoreApplication::installTranslator(state.qt.get());
+        if (state.program)
+            QCoreApplication::installTranslator(state.program.get());
     }
-    if (state.qt)
-        QCoreApplication::installTranslator(state.qt.get());
-    if (state.program)
-        QCoreApplication::installTranslator(state.program.get());
+    followLanguageInPage(code);
 }
 
 QString currentLanguage() { return installed().code; }

@@ -39,3 +39,7 @@ bool inBrowserPage();
 // user's, makes the page fill the screen. `left` runs when the browser leaves its full screen by
 // itself (its own Escape). Nothing to do on a desktop.
 void followFullScreen(bool on, const std::function<void()>& left = {});
+
+// The page follows the program's language: its lang and dir attributes, its title and its note
+// to a screen reader's user, all in that language. Nothing to do on a desktop.
+void followLanguageInPage(const QString& code);

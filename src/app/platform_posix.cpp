@@ -49,3 +49,5 @@ void releaseFreedHeap() { malloc_trim(0); }
 bool inBrowserPage() { return false; }
 
 void followFullScreen(bool, const std::function<void()>&) { }
+
+void followLanguageInPage(const QString&) { }

@@ -4,10 +4,14 @@
 // but never shrinks.
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/val.h>
+
+#include <string>
 
 void prepareStandardStreams() { }
 
@@ -68,4 +72,34 @@ void followFullScreen(bool on, const std::function<void()>& left)
                 document.exitFullscreen().catch(function() {});
         });
     }
+}
+
+void followLanguageInPage(const QString& code)
+{
+    emscripten::val document = emscripten::val::global("document");
+    emscripten::val page = document["documentElement"];
+    // "pt_BR" is "pt-BR" to the browser, which reads it to choose a screen reader's voice.
+    page.call<void>(
+        "setAttribute", std::string("lang"), QString(code).replace(u'_', u'-').toStdString());
+    // The one string whose translation says that the language is written right to left.
+    const bool rightToLeft = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION")
+        == QLatin1String("RTL");
+    page.call<void>("setAttribute", std::string("dir"), std::string(rightToLeft ? "rtl" : "ltr"));
+    // The program's name and what it is, as the desktop's application menu shows them.
+    const QString title = QCoreApplication::translate("DesktopEntry", "Zarnov")
+        + QStringLiteral(" – ")
+        + QCoreApplication::translate("DesktopEntry", "Colour Mixing Circuit");
+    document.set("title", title.toStdString());
+    emscripten::val note
+        = document.call<emscripten::val>("getElementById", std::string("reader-note"));
+    if (note.isNull())
+        return;
+    //: The page's first words for a screen reader's user, before the circuit window: how its keys
+    //: reach the program. Keep the readers' own names and keys ("NVDA+Space") as they are.
+    note.set("textContent",
+        QCoreApplication::translate("Page",
+            "Where your screen reader keeps the keys for itself (browse mode), switch it to focus "
+            "mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. "
+            "ChromeVox and VoiceOver pass them on.")
+            .toStdString());
 }

@@ -63,3 +63,5 @@ void releaseFreedHeap() { _heapmin(); }
 bool inBrowserPage() { return false; }
 
 void followFullScreen(bool, const std::function<void()>&) { }
+
+void followLanguageInPage(const QString&) { }

@@ -293,7 +293,8 @@ class Page:
         "Escape": ("Escape", "Escape", 27),
         "Return": ("Enter", "Enter", 13), "Right": ("ArrowRight", "ArrowRight", 39),
         "Left": ("ArrowLeft", "ArrowLeft", 37), "Up": ("ArrowUp", "ArrowUp", 38),
-        "Down": ("ArrowDown", "ArrowDown", 40),
+        "Down": ("ArrowDown", "ArrowDown", 40), "Tab": ("Tab", "Tab", 9),
+        "Space": (" ", "Space", 32), "PageUp": ("PageUp", "PageUp", 33),
     }
 
     def key(self, name, ctrl=False, shift=False):
