@@ -121,9 +121,13 @@ bench-windows: windows
 	cmake --build --preset windows --target bench-windows
 
 # The page for the browser, in build-web/page: Qt for WebAssembly is built once from Debian's
-# source into the user's cache folder (scripts/web-qt.sh), then the program against it.
+# source into the user's cache folder (scripts/web-qt.sh), then the program against it. A build
+# folder made against another Qt for WebAssembly (its options changed) is configured afresh:
+# CMake would keep the Qt it found first.
 WEB_CONFIGURE = ZARNOV_WEB_QT="$$(./scripts/web-qt.sh build-web/qt-scratch)" && \
-	export ZARNOV_WEB_QT && cmake --preset web
+	export ZARNOV_WEB_QT && cmake --preset web \
+	$$(grep -qsxF "Qt6_DIR:PATH=$$ZARNOV_WEB_QT/lib/cmake/Qt6" build-web/CMakeCache.txt || \
+	echo --fresh)
 
 web-deps:
 	@./scripts/install-deps.sh web
