@@ -120,34 +120,80 @@ qt_add_resources(zarnov_app web_fonts PREFIX / BASE "${font_dir}"
     FILES "${font_dir}/fonts/DejaVuSans.ttf" "${font_dir}/fonts/DejaVuSansMono.ttf"
         "${font_dir}/webfonts/zarnov-cjk.ttf")
 
-# A page: the program's .js and .wasm, the page that starts it, its icon, the run-time files, and
-# a gzip copy beside each large file.
-find_program(ZARNOV_GZIP gzip REQUIRED)
+# A page: the page that starts the program, with its script built in, the program's .js and
+# .wasm, the run-time files, the web app's manifest and icons, the service worker that keeps the
+# page's files in the browser, a server for the folder, and a brotli and a gzip copy beside each
+# large file. The page's colour is the one around the circuit window, and the installed app's
+# while it starts.
+set(ZARNOV_PAGE_BACKGROUND "#2d3135")
+find_program(ZARNOV_NODE node NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(page_data_names "")
+set(page_optional "")
 foreach(file IN LISTS ZARNOV_DATA_FILES)
     get_filename_component(name "${file}" NAME)
     list(APPEND page_data_names "\"${name}\"")
+    list(APPEND page_optional "${name}")
 endforeach()
-list(JOIN page_data_names ", " ZARNOV_PAGE_DATA_FILES)
-set(page_icon "${CMAKE_CURRENT_BINARY_DIR}/pageicon/zarnov.png")
-add_custom_command(OUTPUT "${page_icon}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${ZARNOV_ICON_DIR}/32.png" "${page_icon}"
-    DEPENDS icons "${ZARNOV_ICON_DIR}/32.png"
+list(JOIN page_data_names ", " page_data_names)
+list(JOIN page_optional "," page_optional)
+# The page's own texts in every language of the program: its script marks them for the
+# translation files, and each language's finished ones are written into it.
+execute_process(COMMAND "${ZARNOV_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/webpage/pagetexts.py"
+        ${ZARNOV_TS_FILES}
+    OUTPUT_VARIABLE page_texts RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "tools/webpage/pagetexts.py could not read the translation files")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/web/page.js"
+    "${PROJECT_SOURCE_DIR}/tools/webpage/pagetexts.py" ${ZARNOV_TS_FILES})
+# The icons a browser asks of a web app, and the page's own small one.
+set(icon_dir "${CMAKE_CURRENT_BINARY_DIR}/pageicons")
+set(page_icons "${icon_dir}/zarnov.png" "${icon_dir}/icon-192.png" "${icon_dir}/icon-512.png"
+    "${icon_dir}/icon-maskable-192.png" "${icon_dir}/icon-maskable-512.png")
+add_custom_command(OUTPUT ${page_icons}
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${icon_dir}"
+    COMMAND ${ZARNOV_ICON_TOOL} "${icon_dir}" 32 192 512 maskable-192 maskable-512
+    COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/32.png" "${icon_dir}/zarnov.png"
+    COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/192.png" "${icon_dir}/icon-192.png"
+    COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/512.png" "${icon_dir}/icon-512.png"
+    COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/maskable-192.png"
+        "${icon_dir}/icon-maskable-192.png"
+    COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/maskable-512.png"
+        "${icon_dir}/icon-maskable-512.png"
+    COMMAND ${CMAKE_COMMAND} -E remove "${icon_dir}/zarnov.ico"
+    DEPENDS ${ZARNOV_ICON_TOOL_TARGET}
+    COMMENT "Painting the page's icons"
     VERBATIM)
-# One target makes it, so that pages made at once do not make it twice.
-add_custom_target(page_icon DEPENDS "${page_icon}")
+# One target makes them, so that pages made at once do not make them twice.
+add_custom_target(page_icons DEPENDS ${page_icons})
 function(zarnov_add_page target program folder)
-    set(ZARNOV_PAGE_PROGRAM ${program})
-    set(page "${CMAKE_CURRENT_BINARY_DIR}/pagesources/${target}/index.html")
-    configure_file("${PROJECT_SOURCE_DIR}/web/index.html" "${page}" @ONLY)
+    # The script's values are names in capitals, which the translation tools read as plain
+    # JavaScript. The program's size is written when the folder is laid out.
+    file(READ "${PROJECT_SOURCE_DIR}/web/page.js" script)
+    string(REPLACE "ZARNOV_PAGE_TEXTS" "${page_texts}" script "${script}")
+    string(REPLACE "ZARNOV_PAGE_DATA_FILES" "[${page_data_names}]" script "${script}")
+    string(REPLACE "ZARNOV_PAGE_PROGRAM" "\"${program}\"" ZARNOV_PAGE_SCRIPT "${script}")
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/pagesources/${target}")
+    configure_file("${PROJECT_SOURCE_DIR}/web/index.html" "${sources}/index.html" @ONLY)
+    configure_file("${PROJECT_SOURCE_DIR}/web/manifest.json" "${sources}/manifest.json" @ONLY)
+    set(files "${sources}/index.html" "${sources}/manifest.json"
+        "$<TARGET_FILE_DIR:${program}>/${program}.js"
+        "$<TARGET_FILE_DIR:${program}>/${program}.wasm" ${page_icons} ${ZARNOV_DATA_FILES})
     add_custom_target(${target} ${ARGN}
-        COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${folder} -DGZIP=${ZARNOV_GZIP}
-            "-DFILES=$<TARGET_FILE_DIR:${program}>/${program}.js;$<TARGET_FILE_DIR:${program}>/${program}.wasm;${page};${page_icon};${ZARNOV_DATA_FILES}"
+        COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${folder} -DPYTHON=${ZARNOV_PYTHON}
+            -DNODE=${ZARNOV_NODE} -DTOOLS=${PROJECT_SOURCE_DIR}/tools/webpage
+            -DWORKER=${PROJECT_SOURCE_DIR}/web/serviceworker.js -DPROGRAM=${program}
+            -DOPTIONAL=${page_optional}
+            "-DFILES=${files}"
+            -DUNLISTED=${PROJECT_SOURCE_DIR}/web/serve.py
             -P "${PROJECT_SOURCE_DIR}/cmake/webpage.cmake"
-        DEPENDS ${program} "${PROJECT_SOURCE_DIR}/cmake/webpage.cmake" "${page}" "${page_icon}"
+        DEPENDS ${program} "${PROJECT_SOURCE_DIR}/cmake/webpage.cmake" "${sources}/index.html"
+            "${sources}/manifest.json" ${page_icons} "${PROJECT_SOURCE_DIR}/web/serviceworker.js"
+            "${PROJECT_SOURCE_DIR}/web/serve.py" "${PROJECT_SOURCE_DIR}/tools/webpage/layout.py"
+            "${PROJECT_SOURCE_DIR}/tools/webpage/compress.js"
         COMMENT "Laying out the page in ${folder}"
         VERBATIM)
-    add_dependencies(${target} page_icon)
+    add_dependencies(${target} page_icons)
 endfunction()
 
 set(ZARNOV_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where make web leaves the page")
