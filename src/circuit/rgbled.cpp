@@ -81,6 +81,8 @@ TfZarnov::~TfZarnov()
 
 void TfZarnov::fitScreen(const QRect& available) { m_zoom->fitScreen(available); }
 
+void TfZarnov::followPage() { m_zoom->followPage(); }
+
 void TfZarnov::createMenus()
 {
     m_menus = new CircuitMenus(*menuBar(), *this);
