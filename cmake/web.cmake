@@ -161,7 +161,7 @@ add_custom_command(OUTPUT ${page_icons}
     COMMAND ${CMAKE_COMMAND} -E rename "${icon_dir}/maskable-512.png"
         "${icon_dir}/icon-maskable-512.png"
     COMMAND ${CMAKE_COMMAND} -E remove "${icon_dir}/zarnov.ico"
-    DEPENDS ${ZARNOV_ICON_TOOL_TARGET}
+    DEPENDS ${ZARNOV_ICON_TOOL_TARGET} ${ZARNOV_ICON_TOOL}
     COMMENT "Painting the page's icons"
     VERBATIM)
 # One target makes them, so that pages made at once do not make them twice.
