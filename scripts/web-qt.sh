@@ -44,7 +44,8 @@ options="-platform wasm-emscripten -static -release -no-feature-thread -nomake e
 # What a static program links of Qt is what Qt's own code can reach, and the widgets reach many
 # they might show: the item views, the file and colour dialogs, the graphics view, style sheets,
 # the dock and MDI windows. The program shows none of them; left out, each is code that no page
-# downloads. Those that depend on them go with them.
+# downloads. Those that depend on them go with them. Qt's code is optimised for size: an eighth
+# less to download, and the commands of the page take a fifth longer, a few milliseconds at most.
 options="$options -no-feature-itemviews -no-feature-standarditemmodel -no-feature-proxymodel
     -no-feature-stringlistmodel -no-feature-filesystemmodel -no-feature-filesystemwatcher
     -no-feature-style-stylesheet -no-feature-graphicsview
@@ -58,7 +59,8 @@ options="$options -no-feature-itemviews -no-feature-standarditemmodel -no-featur
     -no-feature-textmarkdownwriter -no-feature-pdf -no-feature-movie -no-feature-picture
     -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-systemtrayicon -no-feature-undogroup -no-feature-commandlineparser
-    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar"
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -optimize-size"
 # Qt's platform plugin for the page carries two whole DejaVu fonts; the program brings its own
 # cut of them (cmake/web.cmake), so the plugin is built without.
 patches="wasm-plugin-without-fonts"
