@@ -197,9 +197,13 @@ window.zarnov = { state: "loading", text: "", notice: "" };
         m.removeRunDependency("zarnov-files");
       });
     }],
+    // The loading line goes once the program's window has had two frames to show.
     onRuntimeInitialized: () => {
       window.zarnov.state = "running";
-      status.hidden = true;
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (window.zarnov.state === "running")
+          status.hidden = true;
+      }));
       keepForNextVisit();
     },
     onAbort: (what) => stop(stopped(what)),
