@@ -127,32 +127,25 @@ window.zarnov = { state: "loading", text: "", notice: "" };
       show(say(QT_TRANSLATE_NOOP("Page", "Starting Zarnov…")));
     }
   };
-  const counted = (response) => {
-    const reader = response.body.getReader();
-    let received = 0;
-    return new Response(new ReadableStream({
-      pull: (controller) => reader.read().then(({ done, value }) => {
-        if (done) {
-          controller.close();
-          return;
-        }
-        received += value.length;
-        showProgress(received);
-        controller.enqueue(value);
-      }),
-      cancel: (reason) => reader.cancel(reason),
-    }), { status: response.status, statusText: response.statusText, headers: response.headers });
-  };
+  // Counted on a copy of the download, so that the browser compiles the download itself while it
+  // arrives.
+  const count = (reader, received) => reader.read().then(({ done, value }) => {
+    if (done)
+      return;
+    showProgress(received + value.length);
+    return count(reader, received + value.length);
+  });
   const programFile = ZARNOV_PAGE_PROGRAM + ".wasm";
   const compiled = fetch(programFile).catch((error) => {
     throw said(missing(programFile, error.message));
   }).then((response) => {
     if (!response.ok)
       throw said(missing(programFile, response.status + " " + response.statusText));
-    const body = response.body ? counted(response) : response;
+    if (response.body)
+      count(response.clone().body.getReader(), 0).catch(() => {});
     // A server that does not say application/wasm still gets the page started, more slowly.
-    return WebAssembly.compileStreaming(body.clone())
-      .catch(() => body.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+    return WebAssembly.compileStreaming(response.clone())
+      .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
   });
 
   // The page's own folder on the server, as the folder the program was started in: a box about
