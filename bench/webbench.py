@@ -17,12 +17,14 @@
   event to the repainted and flushed window, against one frame;
 - Lighthouse (--lighthouse, the pinned one of bench/lighthouse): performance, first and largest
   contentful paint, total blocking time and time to interactive, desktop and mobile, first and
-  repeat visit, served compressed and not.
+  repeat visit, served compressed and not, the median of a few runs: its simulation of a slower
+  network, made from one unthrottled load, varies from run to run.
 
 The first frame is seen from the page's side: the first time Qt puts painted pixels covering
 most of the window into the window's canvas. Prints tables; nothing here passes or fails.
 
 usage: webbench.py BUILD_WEB_FOLDER [--pairs N] [--runs N] [--lighthouse CLI_JS]
+                   [--lighthouse-runs N]
 """
 
 import argparse
@@ -205,32 +207,36 @@ def lighthouse_run(cli, chromium, url, network, profile=None):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def lighthouse(cli, chromium, folder):
-    """Rows of (network, served, visit, score, {audit: ms})."""
+def lighthouse(cli, chromium, folder, runs):
+    """Rows of (network, served, visit, score, {figure: ms}), each the median of its runs: a
+    figure Lighthouse could not make is its error's name (NO_LCP) where most runs lacked it."""
     rows = []
     for network, _, _ in NETWORKS:
         for served, make_server in (("compressed", PageServer), ("not compressed", PlainServer)):
+            reports = {"first": [], "repeat": []}
             with make_server(folder) as server:
-                runs = [("first", lighthouse_run(cli, chromium, server.url, network))]
-                # The repeat visit: a profile that has been to the page once, its files kept.
-                profile = tempfile.mkdtemp(prefix="zarnov-profile-")
-                try:
-                    with Browser(chromium, profile=profile) as browser:
-                        _, page = visit(browser, server)
-                        kept(page)
-                        page.close()
-                    runs.append(("repeat", lighthouse_run(cli, chromium, server.url, network,
-                                                          profile)))
-                finally:
-                    shutil.rmtree(profile, ignore_errors=True)
-            for which, report in runs:
-                # A figure Lighthouse could not make is its error's name (NO_LCP).
-                figures = {name: report["audits"][audit].get("numericValue",
-                                                             report["audits"][audit].get(
-                                                                 "errorMessage", "-"))
-                           for audit, name in LIGHTHOUSE_AUDITS}
-                rows.append((network, served, which,
-                             report["categories"]["performance"]["score"], figures))
+                for _ in range(runs):
+                    reports["first"].append(lighthouse_run(cli, chromium, server.url, network))
+                    # The repeat visit: a profile that has been to the page once, its files kept.
+                    profile = tempfile.mkdtemp(prefix="zarnov-profile-")
+                    try:
+                        with Browser(chromium, profile=profile) as browser:
+                            _, page = visit(browser, server)
+                            kept(page)
+                            page.close()
+                        reports["repeat"].append(lighthouse_run(cli, chromium, server.url,
+                                                                network, profile))
+                    finally:
+                        shutil.rmtree(profile, ignore_errors=True)
+            for which, each in reports.items():
+                figures = {}
+                for audit, name in LIGHTHOUSE_AUDITS:
+                    values = [r["audits"][audit].get("numericValue") for r in each]
+                    made = [v for v in values if v is not None]
+                    figures[name] = median(made) if len(made) * 2 > len(values) else \
+                        each[0]["audits"][audit].get("errorMessage", "-")
+                score = median([r["categories"]["performance"]["score"] or 0 for r in each])
+                rows.append((network, served, which, score, figures))
     return rows
 
 
@@ -256,6 +262,7 @@ def main():
     parser.add_argument("--pairs", type=int, default=11)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--lighthouse", default="")
+    parser.add_argument("--lighthouse-runs", type=int, default=3)
     options = parser.parse_args()
     page_folder = os.path.join(options.build, "page")
     bare_folder = os.path.join(options.build, "bench", "bare")
@@ -323,13 +330,15 @@ def main():
     if not options.lighthouse:
         print("\nLighthouse: skipped (no --lighthouse)")
         return
-    print("\nLighthouse %s against %s, its simulated networks; times in ms\n" % (
-        subprocess.run(["node", options.lighthouse, "--version"], capture_output=True,
-                       text=True).stdout.strip(), chromium))
+    print("\nLighthouse %s against %s, its simulated networks;\nthe median of %d runs each, "
+          "times in ms\n" % (subprocess.run(["node", options.lighthouse, "--version"],
+                                            capture_output=True, text=True).stdout.strip(),
+                             chromium, options.lighthouse_runs))
     print("%-9s %-16s %-7s %6s %8s %8s %8s %8s" % ("run", "served", "visit", "score", "FCP",
                                                   "LCP", "TBT", "TTI"))
     for network, served, which, score, figures in lighthouse(options.lighthouse, chromium,
-                                                             page_folder):
+                                                             page_folder,
+                                                             options.lighthouse_runs):
         print("%-9s %-16s %-7s %6.2f" % (network, served, which, score or 0) + "".join(
             " %8.0f" % figures[name] if isinstance(figures[name], (int, float))
             else " %8s" % figures[name][:8] for _, name in LIGHTHOUSE_AUDITS))
