@@ -315,6 +315,8 @@ class PageCheck:
                 first = self.open(browser, server, cache=True)
                 expect(list(self.kept(first).values()) == [old],
                        "the first visit did not keep every file as it is")
+                # Again, so that the worker runs this tab: the new version must wait for it.
+                self.start(first, server.url)
                 self.new_version(folder)
                 new = self.hashes(folder, names)
                 expect(all(old[n] != new[n] for n in names), "a file is the same in both")
@@ -331,7 +333,8 @@ class PageCheck:
                     told = tab.wait_for("window.zarnov.notice", 60)
                     expect(told == notice, "the page did not tell of the new version: %r" % told)
                 second.close()
-                # The first tab again: the new version, every file of it, and nothing of the old
+                # The first tab again, the only one of the old version: it hands over, and the
+                # page comes again from the new version, every file of it, nothing of the old
                 # one kept.
                 self.start(first, server.url)
                 expect(first.evaluate(fetched, timeout=60) == new,
