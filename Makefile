@@ -93,8 +93,12 @@ screenshot: build
 
 ifneq ($(IN_DEBIAN13),)
 # Windows and the page on another release: the same targets, made in Debian 13.
-cross-test windows-deps windows windows-test bench-windows web-deps web web-build web-test \
-		web-bench:
+cross-test windows-deps windows windows-test bench-windows web-deps web web-build web-test:
+	@$(IN_DEBIAN13) make --no-print-directory $@
+# The pinned Lighthouse comes from the npm registry through this machine's own npm, set up as its
+# user has it; Debian 13 then finds it installed.
+web-bench:
+	@./bench/lighthouse/install.sh >/dev/null
 	@$(IN_DEBIAN13) make --no-print-directory $@
 else
 # Every test of the Windows build under Wine, then the page for the browser in node and headless
@@ -122,11 +126,12 @@ bench-windows: windows
 
 # The page for the browser, in build-web/page: Qt for WebAssembly is built once from Debian's
 # source into the user's cache folder (scripts/web-qt.sh), then the program against it. A build
-# folder made against another Qt for WebAssembly (older patches) is configured afresh: CMake would
-# keep finding the Qt it found first.
+# folder made against another Qt for WebAssembly (its options or patches changed) is configured afresh:
+# CMake would keep the Qt it found first.
 WEB_CONFIGURE = ZARNOV_WEB_QT="$$(./scripts/web-qt.sh build-web/qt-scratch)" && \
 	export ZARNOV_WEB_QT && cmake --preset web \
-	$$(grep -qs "^Qt6_DIR:PATH=$$ZARNOV_WEB_QT/" build-web/CMakeCache.txt || echo --fresh)
+	$$(grep -qsxF "Qt6_DIR:PATH=$$ZARNOV_WEB_QT/lib/cmake/Qt6" build-web/CMakeCache.txt || \
+	echo --fresh)
 
 web-deps:
 	@./scripts/install-deps.sh web
@@ -144,9 +149,13 @@ web-build: deps web-deps
 web-test: web-build
 	ctest --preset web
 
-# The page's budgets: its bytes on the wire, its first frame, its commands.
+# The page's budgets and figures: its bytes on the wire, its first frame, its commands, and
+# Lighthouse's figures (the Lighthouse that bench/lighthouse pins, installed with Debian's npm
+# where it is not installed yet).
 web-bench: deps web-deps
+	@./bench/lighthouse/install.sh --installed || \
+		ZARNOV_EXTRA_PACKAGES=npm ./scripts/install-deps.sh web
 	$(WEB_CONFIGURE)
 	cmake --build --preset web --target bench-pages
-	/usr/bin/python3 bench/webbench.py build-web
+	/usr/bin/python3 bench/webbench.py build-web --lighthouse "$$(./bench/lighthouse/install.sh)"
 endif

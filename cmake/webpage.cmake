@@ -1,18 +1,17 @@
 # SPDX-License-Identifier: MIT
-# Lays out the page's folder: the given files, each large one with a gzip copy beside it that a
-# server can send as it is. Pictures are compressed already and go as they are.
-#   cmake -DPAGE_DIR=... -DGZIP=... -DFILES=a;b;c -P webpage.cmake
-file(REMOVE_RECURSE "${PAGE_DIR}")
-file(MAKE_DIRECTORY "${PAGE_DIR}")
-foreach(file IN LISTS FILES)
-    get_filename_component(name "${file}" NAME)
-    file(COPY_FILE "${file}" "${PAGE_DIR}/${name}")
-    file(SIZE "${file}" size)
-    if(size GREATER_EQUAL 1024 AND NOT name MATCHES "\\.(jpg|png)$")
-        # -n: no name or time stamp, so that the same page gives the same bytes.
-        execute_process(COMMAND "${GZIP}" -9 -n -k "${PAGE_DIR}/${name}" RESULT_VARIABLE failed)
-        if(failed)
-            message(FATAL_ERROR "gzip failed on ${PAGE_DIR}/${name}")
-        endif()
-    endif()
-endforeach()
+# Lays out the page's folder from its files (tools/webpage/layout.py), the service worker among
+# them, then writes a brotli and a gzip copy beside each large file (tools/webpage/compress.js).
+#   cmake -DPAGE_DIR=... -DPYTHON=... -DNODE=... -DTOOLS=... -DWORKER=... -DPROGRAM=...
+#         -DOPTIONAL=a,b -DFILES=a;b;c -DUNLISTED=file -P webpage.cmake
+get_filename_component(unlisted "${UNLISTED}" NAME)
+execute_process(COMMAND "${PYTHON}" "${TOOLS}/layout.py" "${PAGE_DIR}" "${WORKER}"
+        --program "${PROGRAM}" --optional "${OPTIONAL}" --unlisted "${unlisted}"
+        ${FILES} "${UNLISTED}"
+    RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "laying out the page in ${PAGE_DIR} failed")
+endif()
+execute_process(COMMAND "${NODE}" "${TOOLS}/compress.js" "${PAGE_DIR}" RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "compressing the page's files in ${PAGE_DIR} failed")
+endif()

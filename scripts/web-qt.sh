@@ -42,11 +42,33 @@ options="-platform wasm-emscripten -static -release -no-feature-thread -nomake e
     -nomake tests -no-feature-sql -no-feature-concurrent -no-feature-printsupport
     -no-feature-xml -no-feature-network -no-feature-dbus -no-feature-gif -no-feature-ico
     -unity-build"
+# What a static program links of Qt is what Qt's own code can reach, and the widgets reach many
+# they might show: the item views, the file and colour dialogs, the graphics view, style sheets,
+# the dock and MDI windows. The program shows none of them; left out, each is code that no page
+# downloads. Those that depend on them go with them. Qt's code is optimised for size: an eighth
+# less to download, and the commands of the page take a fifth longer, a few milliseconds at most.
+options="$options -no-feature-itemviews -no-feature-standarditemmodel -no-feature-proxymodel
+    -no-feature-stringlistmodel -no-feature-filesystemmodel -no-feature-filesystemwatcher
+    -no-feature-style-stylesheet -no-feature-graphicsview
+    -no-feature-dockwidget -no-feature-mdiarea -no-feature-tabbar -no-feature-splitter
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-inputdialog
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-wizard
+    -no-feature-datetimeedit -no-feature-calendarwidget -no-feature-spinbox -no-feature-toolbox
+    -no-feature-lcdnumber -no-feature-dial -no-feature-commandlinkbutton -no-feature-splashscreen
+    -no-feature-syntaxhighlighter -no-feature-keysequenceedit -no-feature-scroller
+    -no-feature-textbrowser -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-pdf -no-feature-movie -no-feature-picture
+    -no-feature-imageformat_bmp -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+    -no-feature-systemtrayicon -no-feature-undogroup -no-feature-commandlineparser
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar -no-feature-hijricalendar
+    -optimize-size"
 # Where Qt's own WebAssembly backend is wrong, a patch of ours mends it; each says why at its top.
 patches=$(cd "$here/../web/qt-patches" && pwd)
+# Qt's platform plugin for the page carries two whole DejaVu fonts; the program brings its own
+# cut of them (cmake/web.cmake), so the plugin is built without.
 # The install holds the stand-in SDK folder below, which programs built against it need too.
-key=$( (printf '%s\n' "$qt_version" "$em_version" $options emsdk-in-prefix \
-    && cat "$patches"/*.patch) | sha1sum | cut -c1-12)
+key=$( (printf '%s\n' "$qt_version" "$em_version" $options wasm-plugin-without-fonts \
+    emsdk-in-prefix && cat "$patches"/*.patch) | sha1sum | cut -c1-12)
 upstream=${qt_version#*:}
 upstream=${upstream%%+*}
 upstream=${upstream%-*}
@@ -78,6 +100,10 @@ for patch in "$patches"/*.patch; do
         exit 1
     }
 done
+# The fonts' resource goes from the plugin's build; the plugin loads whatever the program has
+# under the same names. Done again on a tree that has it done already, it changes nothing.
+sed -i '/^qt_internal_add_resource(QWasmIntegrationPlugin "wasmfonts"/,/^)$/d' \
+    "$source_tree/src/plugins/platforms/wasm/CMakeLists.txt"
 
 build="$scratch/qt-build"
 rm -rf "$build" "$prefix"

@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
     quitOnTerminationSignals();
     // The desktop's language, installed before the windows so that they are made in it.
     setLanguage(language);
-    const ZarnovWindows windows = startZarnov();
+    const ZarnovWindows windows = startZarnov(WindowPlacement::AppInPage);
     if (terminationRequested())
         return 0;
     return QApplication::exec();

@@ -79,7 +79,7 @@ void fitWindows(const ZarnovWindows& windows, const QRect& available)
         keepWindowInside(windows.help.get(), available);
 }
 
-ZarnovWindows startZarnov()
+ZarnovWindows startZarnov(WindowPlacement placement)
 {
     startUpDone = false;
     // The language was chosen before the windows; a page says it from the start.
@@ -92,17 +92,22 @@ ZarnovWindows startZarnov()
     // Before the first window: the window system reads the app id when it maps it.
     setDesktopIdentity();
     // Where the screen's free area is smaller than the window, the whole program shrinks to
-    // fit: built at the size guessed, then measured and made smaller still if need be.
+    // fit (as an app in a page, it grows to fit too): built at the size guessed, then measured
+    // and made smaller still if need be.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
+    const bool asApp = placement == WindowPlacement::AppInPage && inBrowserPage();
     ZarnovWindows windows;
     windows.scale = std::make_unique<DesignScale>();
-    windows.scale->setZoom(WindowZoom::guessStartZoom(available, windows.scale->density()));
+    windows.scale->setZoom(WindowZoom::guessStartZoom(available, windows.scale->density(), asApp));
     setMessageScale(windows.scale.get());
     ApplicationStyle::install();
     windows.main = std::make_unique<TfZarnov>(*windows.scale);
     waitForFontList();
-    fitWindows(windows, available);
+    if (asApp)
+        windows.main->followPage();
+    else
+        fitWindows(windows, available);
     TfZarnov* main = windows.main.get();
     // What start-up still owes once the window shows: the icon in every size, the help text,
     // which no one sees before the help is asked for (its errors are still reported at start),
@@ -124,6 +129,11 @@ ZarnovWindows startZarnov()
     main->show();
     windows.help = std::make_unique<TfHelp>(*windows.scale);
     keepWindowInside(windows.help.get(), available);
+    // As an app, the help window stays in the page as the page changes its size.
+    if (asApp && screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, windows.help.get(),
+            [help = windows.help.get()](const QRect& area) { keepWindowInside(help, area); });
+    }
     // The keyboard goes back to the circuit when the help closes, with or without a window
     // manager to hand it over.
     QObject::connect(windows.help.get(), &TfHelp::hidden, main, [main] {

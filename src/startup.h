@@ -23,7 +23,12 @@ struct ZarnovWindows {
     ZarnovWindows& operator=(ZarnovWindows&&) noexcept;
 };
 
-ZarnovWindows startZarnov();
+// Where the circuit window goes: fitted and placed as on a desktop, or, in a browser's page,
+// laid out as an app, centred in the page at the largest zoom that fits and following the page's
+// size. The program starts as an app; the window suites check the desktop's way in a page too.
+enum class WindowPlacement { Desktop, AppInPage };
+
+ZarnovWindows startZarnov(WindowPlacement placement = WindowPlacement::Desktop);
 // Shrinks the program where the circuit window would not fit the area, and places the windows
 // inside it.
 void fitWindows(const ZarnovWindows& windows, const QRect& available);

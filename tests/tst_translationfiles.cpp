@@ -79,7 +79,7 @@ void TestTranslationFiles::everyTextFinished()
         { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
             QStringLiteral("-I"), QStringLiteral(ZARNOV_SOURCE_DIR),
             QStringLiteral(ZARNOV_SOURCE_DIR), QStringLiteral(ZARNOV_PACKAGING_TEXTS),
-            QStringLiteral("-ts"), copy });
+            QStringLiteral(ZARNOV_WEB_PAGE_SCRIPT), QStringLiteral("-ts"), copy });
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);
 

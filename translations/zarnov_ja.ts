@@ -526,6 +526,56 @@
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and keys (&quot;NVDA+Space&quot;) as they are.</extracomment>
         <translation>スクリーンリーダーがキーを自分で使うとき（ブラウズモード）は、フォーカスモードに切り替えるとキーがZarnovに届きます：NVDAではNVDA+Space、JAWSではInsert+Z、OrcaではOrca+A。ChromeVoxとVoiceOverはそのまま渡します。</translation>
     </message>
+    <message>
+        <source>Loading Zarnov…</source>
+        <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
+        <translation>Zarnovを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebAssembly.</source>
+        <extracomment>The page&apos;s line in a browser that cannot run the program at all.</extracomment>
+        <translation>ZarnovにはWebAssemblyに対応したブラウザーが必要です。</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebGL 2.</source>
+        <extracomment>The page&apos;s line in a browser, or on a machine, without WebGL 2, which draws the windows.</extracomment>
+        <translation>ZarnovにはWebGL 2に対応したブラウザーが必要です。</translation>
+    </message>
+    <message>
+        <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
+        <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
+        <translation>Zarnovを読み込めませんでした：ファイル%1が届きませんでした（%2）。ページを再読み込みして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Downloading Zarnov: %1 %</source>
+        <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
+        <translation>Zarnovをダウンロードしています：%1 %</translation>
+    </message>
+    <message>
+        <source>Starting Zarnov…</source>
+        <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
+        <translation>Zarnovを起動しています…</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
+        <translation>Zarnovが停止しました：%1。ページを再読み込みすると、もう一度起動します。</translation>
+    </message>
+    <message>
+        <source>Zarnov has ended. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
+        <translation>Zarnovは終了しました。ページを再読み込みすると、もう一度起動します。</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
+        <translation>Zarnovが停止しました：状態 %1。ページを再読み込みすると、もう一度起動します。</translation>
+    </message>
+    <message>
+        <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
+        <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
+        <translation>Zarnovの新しいバージョンをダウンロードしました。次にZarnovを開いたときに起動します。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -526,6 +526,56 @@
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and keys (&quot;NVDA+Space&quot;) as they are.</extracomment>
         <translation>Ekran okuyucunuz tuşları kendisine ayırıyorsa (tarama kipi), tuşların Zarnov&apos;a ulaşması için onu odak kipine geçirin: NVDA&apos;da NVDA+Space, JAWS&apos;ta Insert+Z, Orca&apos;da Orca+A. ChromeVox ve VoiceOver tuşları iletir.</translation>
     </message>
+    <message>
+        <source>Loading Zarnov…</source>
+        <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
+        <translation>Zarnov yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebAssembly.</source>
+        <extracomment>The page&apos;s line in a browser that cannot run the program at all.</extracomment>
+        <translation>Zarnov, WebAssembly destekli bir tarayıcı gerektirir.</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebGL 2.</source>
+        <extracomment>The page&apos;s line in a browser, or on a machine, without WebGL 2, which draws the windows.</extracomment>
+        <translation>Zarnov, WebGL 2 destekli bir tarayıcı gerektirir.</translation>
+    </message>
+    <message>
+        <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
+        <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
+        <translation>Zarnov yüklenemedi: %1 dosyası gelmedi (%2). Yeniden denemek için sayfayı yenileyin.</translation>
+    </message>
+    <message>
+        <source>Downloading Zarnov: %1 %</source>
+        <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
+        <translation>Zarnov indiriliyor: %%1</translation>
+    </message>
+    <message>
+        <source>Starting Zarnov…</source>
+        <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
+        <translation>Zarnov başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
+        <translation>Zarnov durdu: %1. Yeniden başlatmak için sayfayı yenileyin.</translation>
+    </message>
+    <message>
+        <source>Zarnov has ended. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
+        <translation>Zarnov kapandı. Yeniden başlatmak için sayfayı yenileyin.</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
+        <translation>Zarnov durdu: durum %1. Yeniden başlatmak için sayfayı yenileyin.</translation>
+    </message>
+    <message>
+        <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
+        <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
+        <translation>Zarnov&apos;un yeni bir sürümü indirildi. Zarnov&apos;u bir sonraki açışınızda başlayacak.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -526,6 +526,56 @@
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and keys (&quot;NVDA+Space&quot;) as they are.</extracomment>
         <translation>Якщо екранний читач залишає клавіші собі (режим огляду), перемкніть його в режим фокуса, щоб вони дійшли до Zarnov: NVDA+Space у NVDA, Insert+Z у JAWS, Orca+A в Orca. ChromeVox і VoiceOver передають їх далі.</translation>
     </message>
+    <message>
+        <source>Loading Zarnov…</source>
+        <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
+        <translation>Завантаження Zarnov…</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebAssembly.</source>
+        <extracomment>The page&apos;s line in a browser that cannot run the program at all.</extracomment>
+        <translation>Для Zarnov потрібен браузер із підтримкою WebAssembly.</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebGL 2.</source>
+        <extracomment>The page&apos;s line in a browser, or on a machine, without WebGL 2, which draws the windows.</extracomment>
+        <translation>Для Zarnov потрібен браузер із підтримкою WebGL 2.</translation>
+    </message>
+    <message>
+        <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
+        <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
+        <translation>Не вдалося завантажити Zarnov: файл %1 не надійшов (%2). Перезавантажте сторінку, щоб спробувати ще раз.</translation>
+    </message>
+    <message>
+        <source>Downloading Zarnov: %1 %</source>
+        <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
+        <translation>Завантаження Zarnov: %1 %</translation>
+    </message>
+    <message>
+        <source>Starting Zarnov…</source>
+        <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
+        <translation>Запуск Zarnov…</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
+        <translation>Zarnov зупинився: %1. Перезавантажте сторінку, щоб запустити його знову.</translation>
+    </message>
+    <message>
+        <source>Zarnov has ended. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
+        <translation>Zarnov завершив роботу. Перезавантажте сторінку, щоб запустити його знову.</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
+        <translation>Zarnov зупинився: стан %1. Перезавантажте сторінку, щоб запустити його знову.</translation>
+    </message>
+    <message>
+        <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
+        <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
+        <translation>Завантажено нову версію Zarnov. Вона запуститься, коли ви наступного разу відкриєте Zarnov.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

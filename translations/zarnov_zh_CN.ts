@@ -526,6 +526,56 @@
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and keys (&quot;NVDA+Space&quot;) as they are.</extracomment>
         <translation>如果屏幕阅读器把按键留给自己（浏览模式），请将其切换到焦点模式，让按键传给 Zarnov：NVDA 中按 NVDA+Space，JAWS 中按 Insert+Z，Orca 中按 Orca+A。ChromeVox 和 VoiceOver 会直接传递按键。</translation>
     </message>
+    <message>
+        <source>Loading Zarnov…</source>
+        <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
+        <translation>正在加载 Zarnov…</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebAssembly.</source>
+        <extracomment>The page&apos;s line in a browser that cannot run the program at all.</extracomment>
+        <translation>Zarnov 需要支持 WebAssembly 的浏览器。</translation>
+    </message>
+    <message>
+        <source>Zarnov needs a browser with WebGL 2.</source>
+        <extracomment>The page&apos;s line in a browser, or on a machine, without WebGL 2, which draws the windows.</extracomment>
+        <translation>Zarnov 需要支持 WebGL 2 的浏览器。</translation>
+    </message>
+    <message>
+        <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
+        <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
+        <translation>无法加载 Zarnov：文件 %1 未能送达（%2）。请重新加载页面再试一次。</translation>
+    </message>
+    <message>
+        <source>Downloading Zarnov: %1 %</source>
+        <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
+        <translation>正在下载 Zarnov：%1 %</translation>
+    </message>
+    <message>
+        <source>Starting Zarnov…</source>
+        <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
+        <translation>正在启动 Zarnov…</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
+        <translation>Zarnov 已停止：%1。重新加载页面即可再次启动。</translation>
+    </message>
+    <message>
+        <source>Zarnov has ended. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
+        <translation>Zarnov 已退出。重新加载页面即可再次启动。</translation>
+    </message>
+    <message>
+        <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
+        <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
+        <translation>Zarnov 已停止：状态 %1。重新加载页面即可再次启动。</translation>
+    </message>
+    <message>
+        <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
+        <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
+        <translation>已下载 Zarnov 的新版本，下次打开 Zarnov 时启动。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

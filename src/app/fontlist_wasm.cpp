@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// In the page there are no fonts but Qt's own and the ones built into the program.
+// In the page there are no fonts but those built into the program: DejaVu Sans and DejaVu Sans
+// Mono, which Qt's platform plugin finds by their names, and the CJK font added here.
 #include "fontlist.h"
 
 #include <QDir>

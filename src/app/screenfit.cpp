@@ -67,6 +67,9 @@ QPoint placeInside(const QRect& frame, const QRect& available)
 
 QSize windowFrameExtra(const QWidget* window)
 {
+    // A window without a frame (the circuit window in a page) has nothing around it.
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return QSize();
     if (window->isVisible() && window->frameGeometry() != window->geometry())
         return window->frameGeometry().size() - window->geometry().size();
     return guessedFrameExtra();

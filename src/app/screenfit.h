@@ -38,7 +38,8 @@ qreal nextZoom(qreal current, int direction, qreal start, qreal lowest, qreal hi
 // to the area's top-left corner where it is larger than the area.
 QPoint placeInside(const QRect& frame, const QRect& available);
 
-// What the window manager adds around a window; before the window is shown, the guess.
+// What the window manager adds around a window; before the window is shown, the guess. Nothing
+// around a window without a frame.
 QSize windowFrameExtra(const QWidget* window);
 // A title bar and thin borders, as most window managers draw them.
 QSize guessedFrameExtra();

@@ -42,8 +42,9 @@ TfZarnov::TfZarnov(DesignScale& scale, QWidget* parent)
     fZarnov = this;
     setObjectName(QStringLiteral("fZarnov"));
     setUpTopLevel(this, true, QPoint(scale.dp(259), scale.dp(58)));
-    // No docks or tool bars to slide: the layout's animation would only be kept in memory.
-    setAnimated(false);
+    // No docks or tool bars to slide: the layout's animation would only be kept in memory. (Not
+    // setAnimated(), which a Qt built without docks, as the page's, does not have.)
+    setDockOptions(dockOptions() & ~AnimatedDocks);
 
     createMenus();
     // Everything that needs no font comes first: start-up reads the system's font list beside
@@ -79,6 +80,8 @@ TfZarnov::~TfZarnov()
 }
 
 void TfZarnov::fitScreen(const QRect& available) { m_zoom->fitScreen(available); }
+
+void TfZarnov::followPage() { m_zoom->followPage(); }
 
 void TfZarnov::createMenus()
 {

@@ -38,6 +38,9 @@ public:
     // At start: shrinks the program where the window would not fit the area at its size, and
     // places the window inside it.
     void fitScreen(const QRect& available);
+    // In a page, laid out as an app from now on: centred in the page at the largest zoom that
+    // fits, and again whenever the page changes its size.
+    void followPage();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -67,13 +67,18 @@ QSize WindowZoom::windowSize() const
         m_scale.dp(BoardWidth), m_scale.dp(BoardHeight) + m_window.menuBar()->sizeHint().height());
 }
 
-qreal WindowZoom::guessStartZoom(const QRect& available, qreal density)
+qreal WindowZoom::guessStartZoom(const QRect& available, qreal density, bool asApp)
 {
     // The menu bar as tall as a line of the board's text with some room around it.
     const int menuBar = 30;
     const QSize scaled = (QSizeF(BoardWidth, BoardHeight + menuBar) * density).toSize();
+    const qreal floor = readableZoom(boardSmallestText(), density);
+    // In a page the window has no frame.
+    if (asApp)
+        return available.isEmpty() ? 1.0
+                                   : std::max(fittingZoom({ scaled, QSize() }, available), floor);
     const qreal fit = fittingZoom({ scaled, guessedFrameExtra() }, available);
-    return std::clamp(fit, readableZoom(boardSmallestText(), density), 1.0);
+    return std::clamp(fit, floor, 1.0);
 }
 
 qreal WindowZoom::lowestZoom() const
@@ -105,6 +110,44 @@ void WindowZoom::fitScreen(const QRect& available)
     updateActions();
 }
 
+void WindowZoom::fitArea(const QRect& available)
+{
+    if (available.isEmpty())
+        return;
+    // As in fitScreen(), each try starts from the size the last one came out at; after two, a
+    // try only shrinks, so that the window ends inside the area.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const WindowExtent extent { (QSizeF(m_window.size()) / m_scale.zoom()).toSize(),
+            windowFrameExtra(&m_window) };
+        const qreal fit = std::max(lowestZoom(), fittingZoom(extent, available));
+        const bool settled = attempt < 2 ? std::abs(fit - m_scale.zoom()) < 0.0005
+                                         : fit >= m_scale.zoom() - 0.0005;
+        if (settled)
+            break;
+        m_scale.setZoom(fit);
+    }
+    m_startZoom = m_scale.zoom();
+    centre();
+    updateActions();
+}
+
+void WindowZoom::followPage()
+{
+    if (!inBrowserPage())
+        return;
+    m_followsPage = true;
+    fitArea(availableArea(&m_window));
+}
+
+void WindowZoom::centre()
+{
+    const QRect area = availableArea(&m_window);
+    const QSize frame = m_window.size() + windowFrameExtra(&m_window);
+    // Where the window is larger than the area, at the area's corner, as placeInside() has it.
+    m_window.move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+        area.y() + std::max(0, (area.height() - frame.height()) / 2));
+}
+
 void WindowZoom::zoomIn()
 {
     zoomTo(nextZoom(m_scale.zoom(), +1, m_startZoom, lowestZoom(), highestZoom()));
@@ -122,7 +165,10 @@ void WindowZoom::zoomTo(qreal zoom)
     if (m_fullScreen || qFuzzyCompare(zoom, m_scale.zoom()))
         return;
     m_scale.setZoom(zoom);
-    keepWindowInside(&m_window, availableArea(&m_window));
+    if (m_followsPage)
+        centre();
+    else
+        keepWindowInside(&m_window, availableArea(&m_window));
     updateActions();
     m_narrator.zoomed(zoom);
 }
@@ -168,11 +214,23 @@ void WindowZoom::enterFullScreen()
 
 void WindowZoom::followPageSize()
 {
-    if (!m_fullScreen)
+    if (m_fullScreen) {
+        const QRect area = m_window.screen()->geometry();
+        m_window.setGeometry(area);
+        m_scale.setZoom(fullScreenZoom(area));
         return;
-    const QRect area = m_window.screen()->geometry();
-    m_window.setGeometry(area);
-    m_scale.setZoom(fullScreenZoom(area));
+    }
+    if (!m_followsPage)
+        return;
+    const QRect area = availableArea(&m_window);
+    const qreal chosen = m_scale.zoom();
+    const bool fitted = std::abs(chosen - m_startZoom) < 0.0005;
+    fitArea(area);
+    if (!fitted && chosen < m_scale.zoom()) {
+        m_scale.setZoom(chosen);
+        centre();
+        updateActions();
+    }
 }
 
 qreal WindowZoom::fullScreenZoom(const QRect& area) const
@@ -203,6 +261,8 @@ void WindowZoom::leaveFullScreen()
     m_scale.setZoom(m_normalZoom);
     m_window.setGeometry(m_normalGeometry);
     followFullScreen(false);
+    // The page may have another size than when full screen began.
+    followPageSize();
 }
 
 void WindowZoom::followScale()

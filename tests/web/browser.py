@@ -3,21 +3,25 @@
 
 Python's standard library only. Chromium talks over a pair of pipes (--remote-debugging-pipe),
 so no debugging port is opened. The server listens on 127.0.0.1 on a free port and, like a
-server set up for the page, sends a file's gzip copy where one lies beside it.
+server set up for the page, sends a file's brotli or gzip copy where one lies beside it.
 """
 
 import base64
-import http.server
 import json
 import os
+import re
 import select
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+import serve  # noqa: E402
 
 
 class BrowserError(Exception):
@@ -37,38 +41,31 @@ def find_chromium():
 
 
 class PageServer:
-    """Serves one folder on 127.0.0.1; `requests` lists (path, bytes sent) of each answer."""
+    """Serves one folder on 127.0.0.1 as the page's own server does (web/serve.py); `sent` lists
+    (path, status, bytes of the body) of each answer."""
 
     def __init__(self, folder):
         self.folder = folder
-        self.requests = []
+        self.sent = []
         server = self
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
+        class Handler(serve.CompressedCopiesHandler):
             def __init__(self, *args, **kwargs):
                 super().__init__(*args, directory=server.folder, **kwargs)
 
-            def send_head(self):
-                path = self.translate_path(self.path)
-                gzipped = path + ".gz"
-                wants_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-                if not (wants_gzip and os.path.isfile(path) and os.path.isfile(gzipped)):
-                    return super().send_head()
-                body = open(gzipped, "rb")
-                self.send_response(200)
-                self.send_header("Content-Type", self.guess_type(path))
-                self.send_header("Content-Encoding", "gzip")
-                self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
-                self.end_headers()
-                return body
+            def send_response(self, code, message=None):
+                self.status = code
+                super().send_response(code, message)
 
-            def log_request(self, code="-", size="-"):
-                server.requests.append((self.path, code))
+            def copyfile(self, source, outputfile):
+                before = source.tell()
+                super().copyfile(source, outputfile)
+                server.sent.append((self.path, self.status, source.tell() - before))
 
             def log_message(self, *args):
                 pass
 
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.httpd = serve.PageServer(("127.0.0.1", 0), Handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -84,12 +81,42 @@ class PageServer:
         self.close()
 
 
+class PlainServer:
+    """The folder served by Python's own server (python3 -m http.server) on 127.0.0.1 on a free
+    port, as the README says to host it: no compression, no headers set."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind",
+                                         "127.0.0.1", "--directory", folder],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        line = self.process.stdout.readline()
+        port = re.search(r" port (\d+)", line)
+        if not port:
+            self.close()
+            raise BrowserError("python3 -m http.server said: %r" % line)
+        self.url = "http://127.0.0.1:%s/" % port.group(1)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
 class Browser:
     """One headless Chromium; pages are tabs of it, each with its own session."""
 
-    def __init__(self, chromium, timeout=60.0):
+    def __init__(self, chromium, timeout=60.0, profile=None):
+        """`profile`: a profile folder of the caller's, kept after the browser ends (a second
+        browser then finds what the first kept); a fresh one that goes with the browser else."""
         self.timeout = timeout
-        self.profile = tempfile.mkdtemp(prefix="zarnov-chromium-")
+        self.keep_profile = profile is not None
+        self.profile = profile or tempfile.mkdtemp(prefix="zarnov-chromium-")
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
         args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -132,7 +159,8 @@ class Browser:
                 os.close(fd)
             except OSError:
                 pass
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if not self.keep_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     def __enter__(self):
         return self

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Paints the program icon, an RGB LED, as PNG files of the given sizes, and a Windows icon file,
-// zarnov.ico, holding all of them. The shapes are those of packaging/org.zarnov.Zarnov.svg: Qt
-// renders SVG only through QtSvg, which we do not depend on.
+// zarnov.ico, holding those up to 256 pixels. The shapes are those of
+// packaging/org.zarnov.Zarnov.svg: Qt renders SVG only through QtSvg, which we do not depend on.
+// A size written maskable-SIZE is the icon an installed web app shows in a shape of the system's
+// own (a circle, a rounded square): the LED smaller, within the middle circle that every such
+// shape keeps, on a square filled to its edges.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,6 +20,10 @@
 #include <cstdio>
 
 namespace {
+
+// The square behind the maskable icon: the page's own background, which the installed app's
+// window shows while it starts.
+const QColor MaskableBackground(0xff, 0xff, 0xff);
 
 void paintLed(QPainter& p)
 {
@@ -89,31 +96,42 @@ int main(int argc, char* argv[])
     }
     const QString outputDir = QString::fromLocal8Bit(argv[1]);
     QList<QPair<int, QByteArray>> icoImages;
+    const QString maskablePrefix = QStringLiteral("maskable-");
     for (int i = 2; i < argc; ++i) {
+        const QString name = QString::fromLocal8Bit(argv[i]);
+        const bool maskable = name.startsWith(maskablePrefix);
         bool ok = false;
-        const int size = QString::fromLocal8Bit(argv[i]).toInt(&ok);
+        const int size = name.mid(maskable ? maskablePrefix.size() : 0).toInt(&ok);
         if (!ok || size < 1 || size > 4096) {
             std::fprintf(stderr, "zarnovicon: bad size \"%s\"\n", argv[i]);
             return 2;
         }
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        image.fill(maskable ? MaskableBackground : QColor(Qt::transparent));
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(size / 64.0, size / 64.0);
+        if (maskable) {
+            // The LED reaches 35.2 units from the middle of its box (12..52 by 4..62); the
+            // circle kept is 0.4 of the size, here 25.6 units, with a little room to spare.
+            const qreal shrink = 24.0 / 35.2;
+            painter.translate(32, 32);
+            painter.scale(shrink, shrink);
+            painter.translate(-32, -33);
+        }
         paintLed(painter);
         painter.end();
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "PNG");
-        const QString fileName = QStringLiteral("%1/%2.png").arg(outputDir).arg(size);
+        const QString fileName = QStringLiteral("%1/%2.png").arg(outputDir, name);
         QFile file(fileName);
         if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
             std::fprintf(stderr, "zarnovicon: cannot write %s\n", qPrintable(fileName));
             return 1;
         }
-        if (size <= 256)
+        if (size <= 256 && !maskable)
             icoImages.append({ size, png });
     }
     const QString icoName = outputDir + QStringLiteral("/zarnov.ico");
