@@ -121,7 +121,7 @@ def press(page, *keys):
 
 
 def click_switch(page):
-    board = Board(page.screenshot())
+    board = Board(page)
     page.click(*board.page_point(1074, 613))
 
 
