@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Makes the README's pictures of the program: the real window, offscreen, after the switch is
+// Makes the pictures of the README and the guides: the real window, offscreen, after the switch is
 // closed and the "Reset red" preset has run; with --dark under a dark desktop palette, with
 // --language in one of the program's languages.
 // Usage: screenshot [--dark] [--language CODE] OUTPUT.png (run where the program's run-time
