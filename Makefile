@@ -6,7 +6,7 @@
 # release (Debian 12) they run in a Debian 13 system of their own, made once into the user's cache
 # folder (scripts/debian13.sh), and `make test` runs the Linux suites in it as well.
 
-.PHONY: all deps build sanitize run test linux-test cross-test format-check bench package format \
+.PHONY: all deps build sanitize run test check linux-test cross-test format-check bench package format \
 	pictures screenshot a11y-deps a11y-check translations windows-deps windows windows-test \
 	web-deps web web-build web-test web-bench bench-windows
 
@@ -45,6 +45,11 @@ run: build
 # says which failed.
 test: format-check
 	@./scripts/test-releases.sh
+
+# The quick check of an edit: the normal build's Linux suite on this machine, alone (no sanitizer
+# build, no screen reader, no Windows, no page, no Debian 13 system). A few minutes.
+check: build
+	ctest --preset $(DEV_PRESET)
 
 # The Linux suites of this machine: every test in the normal build and again in the sanitizer
 # build, where a leak or a memory error fails the test that caused it, then the screen reader.

@@ -4,7 +4,7 @@
 
 - bytes on the wire: what a first visit transfers as the server counts it, the service worker's
   copies of every file included, the server sending the brotli copies the page folder holds (as
-  the README tells how to serve it), against 4 MB; what a repeat visit transfers; and what the
+  the guide for school IT tells how to serve it), against 4 MB; what a repeat visit transfers; and what the
   folder's brotli copies, its gzip copies and its plain files come to for one visit;
 - the first frame under the networks Lighthouse takes for a desktop (10 Mbit/s, 40 ms) and a
   phone (1.6 Mbit/s, 150 ms), emulated by DevTools: from the navigation's start to the first frame

@@ -139,7 +139,7 @@ EMSDK="$emsdk" EMSCRIPTEN="$em_root" /usr/bin/time -f '%e %U %S' -o "$times.buil
 }
 cmake --install . >"$scratch/qt-install.log" 2>&1
 
-# Wall time and job time (user and system time of every job together), for the README.
+# Wall time and job time (user and system time of every job together), for the developers' guide.
 {
     echo "qtbase $qt_version, emscripten $em_version, $jobs jobs on $(nproc) cores"
     read -r wall user sys <"$times.configure"

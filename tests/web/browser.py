@@ -83,7 +83,7 @@ class PageServer:
 
 class PlainServer:
     """The folder served by Python's own server (python3 -m http.server) on 127.0.0.1 on a free
-    port, as the README says to host it: no compression, no headers set."""
+    port, as the guide for school IT says to host it: no compression, no headers set."""
 
     def __init__(self, folder):
         self.process = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "0", "--bind",

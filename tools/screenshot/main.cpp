@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Makes the README's pictures of the program: the real window, offscreen, after the switch is
+// Makes the pictures of the README and the guides: the real window, offscreen, after the switch is
 // closed and the "Reset red" preset has run; with --dark under a dark desktop palette, with
-// --language in one of the program's languages.
-// Usage: screenshot [--dark] [--language CODE] OUTPUT.png (run where the program's run-time
-// files are)
+// --language in one of the program's languages, with --menu the menu item of that objectName
+// chosen first (as many as given, in order).
+// Usage: screenshot [--dark] [--language CODE] [--menu NAME]... OUTPUT.png (run where the
+// program's run-time files are)
 
 #include "app/language.h"
 #include "app/messages.h"
@@ -19,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -44,17 +46,21 @@ int main(int argc, char* argv[])
 {
     bool dark = false;
     const char* language = "en";
+    std::vector<const char*> menuItems;
     int next = 1;
     for (; next < argc - 1; ++next) {
         if (std::strcmp(argv[next], "--dark") == 0)
             dark = true;
         else if (std::strcmp(argv[next], "--language") == 0 && next + 2 < argc)
             language = argv[++next];
+        else if (std::strcmp(argv[next], "--menu") == 0 && next + 2 < argc)
+            menuItems.push_back(argv[++next]);
         else
             break;
     }
     if (next != argc - 1) {
-        std::fputs("usage: screenshot [--dark] [--language CODE] OUTPUT.png\n", stderr);
+        std::fputs(
+            "usage: screenshot [--dark] [--language CODE] [--menu NAME]... OUTPUT.png\n", stderr);
         return 2;
     }
     const char* output = argv[argc - 1];
@@ -74,6 +80,14 @@ int main(int argc, char* argv[])
     setLanguage(QString::fromLatin1(language));
     const ZarnovWindows windows = startZarnov();
     QMainWindow* window = windows.main.get();
+    for (const char* name : menuItems) {
+        auto* item = window->findChild<QAction*>(QString::fromLatin1(name));
+        if (!item) {
+            std::fprintf(stderr, "screenshot: no menu item %s\n", name);
+            return 2;
+        }
+        item->trigger();
+    }
     window->findChild<PictureWidget*>(QStringLiteral("imSwitch"))->click();
     window->findChild<QAction*>(QStringLiteral("mSimulationResetRed"))->trigger();
     QApplication::processEvents();
