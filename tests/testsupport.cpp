@@ -283,6 +283,53 @@ QList<TsMessage> readTsFile(const QString& path)
     return xml.hasError() ? QList<TsMessage> {} : messages;
 }
 
+QList<GlossaryEntry> readGlossary(const QString& language)
+{
+    QFile file(QDir(QStringLiteral(ZARNOV_TRANSLATIONS_DIR))
+                   .filePath(QStringLiteral("glossary_%1.txt").arg(language)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const auto forms = [](const QString& field) {
+        QStringList list;
+        for (const QString& form : field.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!form.trimmed().isEmpty())
+                list.append(form.trimmed());
+        }
+        return list;
+    };
+    QList<GlossaryEntry> entries;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        if (fields.size() != 4)
+            return {};
+        entries.append({ fields.at(0).trimmed(), forms(fields.at(1)), forms(fields.at(2)),
+            forms(fields.at(3)) });
+    }
+    return entries;
+}
+
+bool glossaryFormFound(const QString& form, const QString& text, Qt::CaseSensitivity cs)
+{
+    if (form.startsWith(QLatin1Char('=')))
+        return text.trimmed().compare(form.mid(1), cs) == 0;
+    const bool openStart = form.startsWith(QLatin1Char('*'));
+    const bool openEnd = form.endsWith(QLatin1Char('*'));
+    const QString word
+        = form.mid(openStart ? 1 : 0, form.size() - (openStart ? 1 : 0) - (openEnd ? 1 : 0));
+    if (word.isEmpty())
+        return false;
+    const auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
+    for (qsizetype at = text.indexOf(word, 0, cs); at >= 0; at = text.indexOf(word, at + 1, cs)) {
+        const qsizetype end = at + word.size();
+        if ((openStart || at == 0 || !wordChar(text.at(at - 1)))
+            && (openEnd || end == text.size() || !wordChar(text.at(end))))
+            return true;
+    }
+    return false;
+}
+
 QStringList sourceTranslationFiles()
 {
     QStringList files;

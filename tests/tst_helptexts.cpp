@@ -18,15 +18,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -88,6 +95,91 @@ QString around(const QString& text, qsizetype at, qsizetype length)
     return QStringLiteral("…") + text.mid(from, at - from + length + 30) + QStringLiteral("…");
 }
 
+// Where a run of Latin letters, digits, units or keys ("+5V", "10 kΩ", "Ctrl++", a folder)
+// stands in a right-to-left line, it must read on screen as it is written: each of its glyphs to
+// the right of the one before. The runs of the line that do not are returned.
+QStringList runsNotAsWritten(const QString& line, const QFont& font)
+{
+    const auto inRun = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Greek
+            || (c >= u'0' && c <= u'9') || (c >= u'\u2080' && c <= u'\u2089')
+            || QStringView(u" +-\u2212\u00d7=/.,%()'_<>\u00b0\u00b5").contains(c);
+    };
+    const auto directionMark = [](QChar c) {
+        return c == u'\u200e' || c == u'\u200f' || c == u'\u061c'
+            || (c >= u'\u2066' && c <= u'\u2069');
+    };
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    textLine.setLineWidth(1e6);
+    layout.endLayout();
+
+    QStringList faults;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (!inRun(line.at(i))) {
+            ++i;
+            continue;
+        }
+        // A run ends at a letter of another script, at two spaces between columns, and at a
+        // bracket's outer side: "80 (8 × 16 = 128)" is a number and a remark on it.
+        qsizetype from = i;
+        const auto ends = [&line](qsizetype at) {
+            const QChar next = at + 1 < line.size() ? line.at(at + 1) : QChar();
+            const QChar before = at > 0 ? line.at(at - 1) : QChar();
+            return (line.at(at) == u' ' && (next == u' ' || next == u'('))
+                || (line.at(at) == u' ' && before == u')');
+        };
+        while (i < line.size() && (inRun(line.at(i)) || directionMark(line.at(i))) && !ends(i))
+            ++i;
+        if (i == from) {
+            ++i;
+            continue;
+        }
+        qsizetype to = i;
+        // The sentence's own punctuation and brackets around the run belong to the line.
+        const QStringView edge(u" .,:;()");
+        while (from < to && (edge.contains(line.at(from)) || directionMark(line.at(from))))
+            ++from;
+        while (to > from && (edge.contains(line.at(to - 1)) || directionMark(line.at(to - 1))))
+            --to;
+        // A line of dashes reads the same either way; a run that opens or closes with an
+        // operator ("× 255 / 10000") goes on a formula written in the line's own words and runs
+        // with them.
+        const QStringView span = QStringView(line).mid(from, to - from).trimmed();
+        const QStringView operators(u"\u00d7=/+-\u2212<>");
+        if (std::none_of(span.begin(), span.end(), [](QChar c) { return c.isLetterOrNumber(); })
+            || (span.size() > 1 && operators.contains(span.front()) && span.at(1) == u' ')
+            || (span.size() > 1 && operators.contains(span.back())
+                && span.at(span.size() - 2) == u' '))
+            continue;
+        qreal last = -1e9;
+        bool inOrder = true;
+        for (qsizetype at = from; at < to && inOrder; ++at) {
+            if (line.at(at).isSpace() || directionMark(line.at(at)))
+                continue;
+            const QList<QGlyphRun> runs = textLine.glyphRuns(int(at), 1);
+            qreal x = 1e9;
+            for (const QGlyphRun& run : runs) {
+                for (const QPointF& p : run.positions())
+                    x = std::min(x, p.x());
+            }
+            if (runs.isEmpty())
+                continue;
+            inOrder = x > last;
+            last = x;
+        }
+        if (!inOrder)
+            faults.append(line.mid(from, to - from));
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestHelpTexts : public WindowTest {
@@ -99,6 +191,12 @@ private slots:
 
     void helpTextMatchesTheProgram_data();
     void helpTextMatchesTheProgram();
+    void helpShortcutsAreTheMenus_data();
+    void helpShortcutsAreTheMenus();
+    void runsReadAsWritten_data();
+    void runsReadAsWritten();
+    void rightToLeftReadsAsWritten_data();
+    void rightToLeftReadsAsWritten();
 
 private:
     TfZarnov& window() const { return *m_windows.main; }
@@ -395,6 +493,131 @@ void TestHelpTexts::helpTextMatchesTheProgram()
 
     if (!faults.isEmpty())
         QFAIL(qPrintable(language + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+void TestHelpTexts::helpShortcutsAreTheMenus_data() { helpTextMatchesTheProgram_data(); }
+
+void TestHelpTexts::helpShortcutsAreTheMenus()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    m_windows = startZarnovPastFirstFrame();
+    window().mHelpHelp->trigger();
+    QVERIFY(fHelp->Memo1);
+    // The keys as the program names them: the menu items' shortcuts, the windows' own keys, and
+    // Shift+Tab, which goes back along the focus chain.
+    QSet<QString> shown {
+        QKeySequence(Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText)
+    };
+    for (QWidget* top : { static_cast<QWidget*>(&window()), static_cast<QWidget*>(fHelp) }) {
+        for (const QAction* action : top->findChildren<QAction*>()) {
+            for (const QKeySequence& keys : action->shortcuts())
+                shown.insert(keys.toString(QKeySequence::NativeText));
+        }
+        for (const QShortcut* shortcut : top->findChildren<QShortcut*>())
+            shown.insert(shortcut->key().toString(QKeySequence::NativeText));
+    }
+    // A key pressed with others, as the help writes it: "Strg+Umschalt+Z", "Ctrl++", "Ctrl+-".
+    static const QRegularExpression combination(
+        QStringLiteral("(?<![\\p{Latin}\\p{Cyrillic}\\d])[\\p{Latin}\\p{Cyrillic}]+"
+                       "(?:\\+(?:[\\p{Latin}\\p{Cyrillic}\\d]+|\\+|-))+"));
+    QStringList faults;
+    const QString help = withoutDirectionMarks(fHelp->Memo1->toPlainText());
+    for (const QRegularExpressionMatch& match : combination.globalMatch(help)) {
+        if (!shown.contains(match.captured()))
+            faults.append(match.captured());
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(language + QStringLiteral(": keys the menus name otherwise: ")
+            + faults.join(QStringLiteral(", ")) + QStringLiteral("; the menus name ")
+            + QStringList(shown.begin(), shown.end()).join(QStringLiteral(", "))));
+}
+
+void TestHelpTexts::runsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("notAsWritten");
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("a supply label")
+        << QStringLiteral("الخط العلوي هو +5V والسفلي") << QStringList { QStringLiteral("+5V") };
+    QTest::newRow("a supply label, isolated")
+        << QStringLiteral("الخط العلوي هو %1+5V%2 والسفلي").arg(lri, pdi) << QStringList();
+    QTest::newRow("a value and its unit")
+        << QStringLiteral("مقاومة قيمتها 10 kΩ موصولة") << QStringList { QStringLiteral("10 kΩ") };
+    QTest::newRow("a value and its unit, isolated")
+        << QStringLiteral("مقاومة قيمتها %110 kΩ%2 موصولة").arg(lri, pdi) << QStringList();
+    QTest::newRow("a shortcut in brackets")
+        << QStringLiteral("النافذة أكبر (Ctrl++)") << QStringList { QStringLiteral("Ctrl++") };
+    QTest::newRow("a shortcut in brackets, isolated")
+        << QStringLiteral("النافذة أكبر (%1Ctrl++%2)").arg(lri, pdi) << QStringList();
+    QTest::newRow("a folder") << QStringLiteral("بحث في: /home/teacher/zarnov 2")
+                              << QStringList { QStringLiteral("/home/teacher/zarnov 2") };
+    QTest::newRow("a folder, isolated")
+        << QStringLiteral("بحث في: %1/home/teacher/zarnov 2%2").arg(lri, pdi) << QStringList();
+    QTest::newRow("words and numbers alone")
+        << QStringLiteral("الزر F10 يفتح القوائم، و P1 على 10000") << QStringList();
+}
+
+void TestHelpTexts::runsReadAsWritten()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, notAsWritten);
+    QCOMPARE(runsNotAsWritten(line, QApplication::font()), notAsWritten);
+}
+
+void TestHelpTexts::rightToLeftReadsAsWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language& language : programLanguages()) {
+        setLanguage(QString::fromLatin1(language.code));
+        if (QGuiApplication::tr("QT_LAYOUT_DIRECTION") == QLatin1String("RTL"))
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    }
+    setLanguage(QStringLiteral("en"));
+}
+
+void TestHelpTexts::rightToLeftReadsAsWritten()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    m_windows = startZarnovPastFirstFrame();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    window().mHelpHelp->trigger();
+    QVERIFY(fHelp->Memo1);
+
+    // The help window draws the language in a face made for its script, not in a Latin
+    // typewriter's.
+    const QFontInfo face(fHelp->Memo1->font());
+    QVERIFY2(!face.fixedPitch()
+            && QFontDatabase::writingSystems(face.family()).contains(QFontDatabase::Arabic),
+        qPrintable(face.family()));
+
+    // Every line of the help, every text the program shows or says, and an error box's texts
+    // with the folder they name.
+    QStringList lines = fHelp->Memo1->toPlainText().split(u'\n');
+    const QSet<QString> program = programTexts(menuPaths());
+    lines += QStringList(program.begin(), program.end());
+    m_data->remove(QStringLiteral("power_supply2.jpg"));
+    window().mOptionsLedAnode->trigger();
+    for (const Message& message : std::as_const(m_capture->messages)) {
+        const auto box = createMessageBox(message);
+        lines += box->windowTitle();
+        lines += box->text().split(u'\n');
+        lines += box->informativeText();
+    }
+    QStringList faults;
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList runs = runsNotAsWritten(line, fHelp->Memo1->font());
+        if (!runs.isEmpty())
+            faults.append(runs.join(QStringLiteral(" | ")) + QStringLiteral("    in: ") + line);
+    }
+    // One line each: a failure's message is cut short.
+    for (const QString& fault : std::as_const(faults))
+        qInfo().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 runs read otherwise than written").arg(faults.size())));
 }
 
 QTEST_MAIN(TestHelpTexts)

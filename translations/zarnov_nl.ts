@@ -293,9 +293,9 @@
         <translation>de JPEG-gegevens kunnen niet worden gedecodeerd</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>het geeft %1 x %2 pixels op, meer dan %3 x %3</translation>
+        <translation>het geeft %1 × %2 pixels op, meer dan %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -525,6 +525,52 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Not words: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left (Arabic, Hebrew, Persian), which turns the menus, boxes and help window around.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Spatiebalk</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,7 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
         notAPicture(fileName,
             //: %1 and %2 are the width and height a picture declares, %3 the largest allowed.
-            DataFiles::tr("it declares %1 x %2 pixels, more than %3 x %3")
+            DataFiles::tr("it declares %1 × %2 pixels, more than %3 × %3")
                 .arg(declared.width())
                 .arg(declared.height())
                 .arg(MaxPictureSide));
