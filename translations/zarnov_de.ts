@@ -28,12 +28,12 @@
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Wiederholen: %1</translation>
     </message>
 </context>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,6 +451,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>Menü %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, Stellung %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Wiederholt: %1</translation>
     </message>
     <message>
