@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt, mit den Rot-, Grün- und Blaustufen dezimal oder hexadezimal und den Namen bekannter Farben.</translation>
+        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt, mit den Rot-, Grün- und Blauwerten dezimal oder hexadezimal und den Namen bekannter Farben.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -457,11 +457,11 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Gemeinsame Anode: Versorgungsschienen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
+        <translation>Gemeinsame Anode: Versorgungsleitungen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeinsame Kathode: Versorgungsschienen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+        <translation>Gemeinsame Kathode: Versorgungsleitungen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -599,12 +599,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB-LED mit gemeinsamer Anode oder gemeinsamer Kathode.</translation>
+        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB‑LED mit gemeinsamer Anode oder gemeinsamer Kathode.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, ein Simulator für den Unterricht: Farbmischung mit einer RGB-LED.</translation>
+        <translation>Version 1.0, ein Simulator für den Unterricht: Farbmischung mit einer RGB‑LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
