@@ -314,20 +314,24 @@ bool glossaryFormFound(const QString& form, const QString& text, Qt::CaseSensiti
 {
     if (form.startsWith(QLatin1Char('=')))
         return text.trimmed().compare(form.mid(1), cs) == 0;
-    const bool openStart = form.startsWith(QLatin1Char('*'));
-    const bool openEnd = form.endsWith(QLatin1Char('*'));
-    const QString word
-        = form.mid(openStart ? 1 : 0, form.size() - (openStart ? 1 : 0) - (openEnd ? 1 : 0));
-    if (word.isEmpty())
-        return false;
-    const auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c.isMark(); };
-    for (qsizetype at = text.indexOf(word, 0, cs); at >= 0; at = text.indexOf(word, at + 1, cs)) {
-        const qsizetype end = at + word.size();
-        if ((openStart || at == 0 || !wordChar(text.at(at - 1)))
-            && (openEnd || end == text.size() || !wordChar(text.at(end))))
-            return true;
-    }
-    return false;
+    // Each "*" stands for the rest of a word; a form's own ends are whole words' unless open.
+    const QString wordChar = QStringLiteral("[\\p{L}\\p{M}\\p{N}]");
+    QStringList parts;
+    for (const QString& part : form.split(QLatin1Char('*')))
+        parts.append(QRegularExpression::escape(part));
+    QString pattern = parts.join(wordChar + QLatin1Char('*'));
+    // Chinese and Japanese write no spaces between words: there, any place is a word's end.
+    const auto spaced = [](QChar c) {
+        return !((c >= u'\u3000' && c <= u'\u9fff') || (c >= u'\uff00' && c <= u'\uffef'));
+    };
+    if (!form.startsWith(QLatin1Char('*')) && spaced(form.front()))
+        pattern.prepend(QStringLiteral("(?<!") + wordChar + QLatin1Char(')'));
+    if (!form.endsWith(QLatin1Char('*')) && spaced(form.back()))
+        pattern.append(QStringLiteral("(?!") + wordChar + QLatin1Char(')'));
+    const QRegularExpression expression(pattern,
+        cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                  : QRegularExpression::NoPatternOption);
+    return text.contains(expression);
 }
 
 QStringList sourceTranslationFiles()
