@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -310,8 +311,13 @@ QList<GlossaryEntry> readGlossary(const QString& language)
     return entries;
 }
 
-bool glossaryFormFound(const QString& form, const QString& text, Qt::CaseSensitivity cs)
+bool glossaryFormFound(const QString& form, const QString& text)
 {
+    // A form with a capital is written as it must stand ("Retour", a key), one without in any case.
+    const Qt::CaseSensitivity cs
+        = std::any_of(form.begin(), form.end(), [](QChar c) { return c.isUpper(); })
+        ? Qt::CaseSensitive
+        : Qt::CaseInsensitive;
     if (form.startsWith(QLatin1Char('=')))
         return text.trimmed().compare(form.mid(1), cs) == 0;
     // Each "*" stands for the rest of a word; a form's own ends are whole words' unless open.

@@ -172,9 +172,9 @@ struct GlossaryEntry {
 // The entries of translations/glossary_CODE.txt; none where the file cannot be read.
 QList<GlossaryEntry> readGlossary(const QString& language);
 // Whether a glossary form occurs in a text: a word or a phrase, whole unless a "*" opens it at
-// that end ("Poti*" also finds "Potis"); "=" before it asks for the whole text. Case matters
-// only in the English forms.
-bool glossaryFormFound(const QString& form, const QString& text, Qt::CaseSensitivity cs);
+// that end ("Poti*" also finds "Potis"); "=" before it asks for the whole text. A form with a
+// capital letter is found only as it is written, one without in any case.
+bool glossaryFormFound(const QString& form, const QString& text);
 
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);

@@ -62,10 +62,10 @@ QString helpText(const QString& language)
     return QString::fromUtf8(file.readAll()).replace(lineBreak, QStringLiteral(" "));
 }
 
-bool anyFound(const QStringList& forms, const QString& text, Qt::CaseSensitivity cs)
+bool anyFound(const QStringList& forms, const QString& text)
 {
     return std::any_of(forms.begin(), forms.end(),
-        [&](const QString& form) { return glossaryFormFound(form, text, cs); });
+        [&](const QString& form) { return glossaryFormFound(form, text); });
 }
 
 // The key's name as the program shows it in a menu's shortcut.
@@ -134,7 +134,7 @@ void TestGlossary::formFound()
     QFETCH(QString, form);
     QFETCH(QString, text);
     QFETCH(bool, found);
-    QCOMPARE(glossaryFormFound(form, text, Qt::CaseInsensitive), found);
+    QCOMPARE(glossaryFormFound(form, text), found);
 }
 
 void TestGlossary::everyConceptNamed()
@@ -169,21 +169,19 @@ void TestGlossary::textbookWordsThroughout()
     for (const GlossaryEntry& entry : glossary) {
         const QString terms = entry.terms.join(QStringLiteral(", "));
         for (const TsMessage& m : messages) {
-            if (anyFound(entry.english, m.source, Qt::CaseSensitive)
-                && !anyFound(entry.terms, m.translation, Qt::CaseInsensitive))
+            if (anyFound(entry.english, m.source) && !anyFound(entry.terms, m.translation))
                 faults.append(QStringLiteral("%1: \"%2\" is \"%3\", without %4")
                                   .arg(entry.id, m.source, m.translation, terms));
             for (const QString& form : entry.never) {
-                if (glossaryFormFound(form, m.translation, Qt::CaseInsensitive))
+                if (glossaryFormFound(form, m.translation))
                     faults.append(
                         QStringLiteral("%1: \"%2\" says %3").arg(entry.id, m.translation, form));
             }
         }
-        if (anyFound(entry.english, english, Qt::CaseSensitive)
-            && !anyFound(entry.terms, help, Qt::CaseInsensitive))
+        if (anyFound(entry.english, english) && !anyFound(entry.terms, help))
             faults.append(QStringLiteral("%1: the help text never says %2").arg(entry.id, terms));
         for (const QString& form : entry.never) {
-            if (glossaryFormFound(form, help, Qt::CaseInsensitive))
+            if (glossaryFormFound(form, help))
                 faults.append(QStringLiteral("%1: the help text says %2").arg(entry.id, form));
         }
     }
@@ -204,7 +202,7 @@ void TestGlossary::keysNamedAsTheMenusShowThem()
         const QString shown = programKeyName(concept.key);
         for (const GlossaryEntry& entry : glossary) {
             if (entry.id == QLatin1String(concept.id) && !entry.terms.isEmpty()
-                && !entry.terms.first().contains(shown, Qt::CaseInsensitive))
+                && !entry.terms.first().contains(shown))
                 faults.append(QStringLiteral("%1: the menus show \"%2\", the glossary says \"%3\"")
                                   .arg(entry.id, shown, entry.terms.first()));
         }

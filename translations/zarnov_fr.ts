@@ -29,12 +29,12 @@
     <message>
         <source>Undo %1</source>
         <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
-        <translation>Annuler %1</translation>
+        <translation>Annuler&#x202f;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
-        <translation>Rétablir %1</translation>
+        <translation>Rétablir&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -457,11 +457,11 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Anode commune&#x202f;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune&#x202f;: lignes d’alimentation inversées, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune&#x202f;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune&#x202f;: lignes d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -599,12 +599,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED RVB à anode commune ou à cathode commune.</translation>
+        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED&#xa0;RVB à anode commune ou à cathode commune.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED RVB.</translation>
+        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED&#xa0;RVB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
