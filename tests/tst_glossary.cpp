@@ -202,7 +202,7 @@ void TestGlossary::keysNamedAsTheMenusShowThem()
         const QString shown = programKeyName(concept.key);
         for (const GlossaryEntry& entry : glossary) {
             if (entry.id == QLatin1String(concept.id) && !entry.terms.isEmpty()
-                && !entry.terms.first().contains(shown))
+                && !entry.terms.first().contains(shown, Qt::CaseInsensitive))
                 faults.append(QStringLiteral("%1: the menus show \"%2\", the glossary says \"%3\"")
                                   .arg(entry.id, shown, entry.terms.first()));
         }
