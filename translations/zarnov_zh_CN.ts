@@ -29,12 +29,12 @@
     <message>
         <source>Undo %1</source>
         <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
-        <translation>撤销%1</translation>
+        <translation>撤销：%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
-        <translation>重做%1</translation>
+        <translation>重做：%1</translation>
     </message>
 </context>
 <context>
@@ -457,11 +457,11 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>共阳极：电源轨对调，三极管为 PNP 8550，所有电位器设为 0</translation>
+        <translation>共阳极：电源线对调，三极管为 PNP 8550，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
+        <translation>共阴极：电源线恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
