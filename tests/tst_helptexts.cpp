@@ -598,7 +598,14 @@ void TestHelpTexts::rightToLeftReadsAsWritten()
     // with the folder they name.
     QStringList lines = fHelp->Memo1->toPlainText().split(u'\n');
     const QSet<QString> program = programTexts(menuPaths());
-    lines += QStringList(program.begin(), program.end());
+    // A caption without a letter of the script, such as the board's "220 Ω", runs left to right
+    // as a whole outside the help text.
+    for (const QString& text : program) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            }))
+            lines.append(text);
+    }
     m_data->remove(QStringLiteral("power_supply2.jpg"));
     window().mOptionsLedAnode->trigger();
     for (const Message& message : std::as_const(m_capture->messages)) {

@@ -34,7 +34,7 @@
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
-        <translation>إعادة %1</translation>
+        <translation>إعادة تنفيذ %1</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
-        <translation>تعذّر فتح الملف «%1»: %2</translation>
+        <translation>تعذّر فتح الملف «⁦%1⁩»: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -265,17 +265,17 @@
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
         <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
-        <translation>تعذّرت قراءة الملف «%1»: %2</translation>
+        <translation>تعذّرت قراءة الملف «⁦%1⁩»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>الملف «%1» ليس صورة JPEG قابلة للقراءة: %2</translation>
+        <translation>الملف «⁦%1⁩» ليس صورة JPEG قابلة للقراءة: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>الملف «%1» أكبر من الحد المسموح به للصورة وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للصورة وهو %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>يعلن عن %1 × %2 بكسل، أكثر من %3 × %3</translation>
+        <translation>يعلن عن ⁦%1 × %2⁩ بكسل، أكثر من ⁦%3 × %3⁩</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,17 +305,17 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>الملف «%1» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>الملف «%1» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
+        <translation>الملف «⁦%1⁩» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>في الملف «%1» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
+        <translation>في الملف «⁦%1⁩» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>الملف «%1» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -409,7 +409,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>مكان البحث: %1</translation>
+        <translation>مكان البحث: ⁦%1⁩</translation>
     </message>
 </context>
 <context>
