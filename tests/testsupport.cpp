@@ -330,10 +330,13 @@ bool glossaryFormFound(const QString& form, const QString& text)
     const auto spaced = [](QChar c) {
         return !((c >= u'\u3000' && c <= u'\u9fff') || (c >= u'\uff00' && c <= u'\uffef'));
     };
+    // A word ends where a letter of those scripts begins, too ("Escで").
+    const QString edge
+        = QStringLiteral("^|$|[^\\p{L}\\p{M}\\p{N}]|[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]");
     if (!form.startsWith(QLatin1Char('*')) && spaced(form.front()))
-        pattern.prepend(QStringLiteral("(?<!") + wordChar + QLatin1Char(')'));
+        pattern.prepend(QStringLiteral("(?<=") + edge + QLatin1Char(')'));
     if (!form.endsWith(QLatin1Char('*')) && spaced(form.back()))
-        pattern.append(QStringLiteral("(?!") + wordChar + QLatin1Char(')'));
+        pattern.append(QStringLiteral("(?=") + edge + QLatin1Char(')'));
     const QRegularExpression expression(pattern,
         cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
                                   : QRegularExpression::NoPatternOption);

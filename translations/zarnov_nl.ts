@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling stroom te geven en zien de led de gemengde kleur aannemen, met de rood-, groen- en blauwniveaus decimaal of hexadecimaal en de namen van bekende kleuren.</translation>
+        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling stroom te geven en zien de led de gemengde kleur aannemen, met het rode, groene en blauwe niveau decimaal of hexadecimaal en de namen van bekende kleuren.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>

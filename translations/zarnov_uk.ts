@@ -551,7 +551,7 @@
     <message>
         <source>Space</source>
         <extracomment>The space bar: the word your readers call it by.</extracomment>
-        <translation>Пропуск</translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>Tab</source>
