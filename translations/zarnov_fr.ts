@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>

@@ -45,7 +45,8 @@ QString& dataFolder()
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
 {
     //: An error box's text: %1 is the file's name, %2 why, in the system's words or in one
-    //: of this context's reasons, in lower case after the colon ("is a directory").
+    //: of this context's reasons ("is a directory"), each begun as the language begins a
+    //: sentence after a colon: in lower case in English, with a capital in German.
     fail(fileName, DataFiles::tr("Unable to open file \"%1\": %2").arg(fileName, reason));
 }
 
