@@ -11,17 +11,17 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov zeigt den Schaltplan einer Farbmischschaltung: Drei Transistorstufen, jede mit einem Potentiometer eingestellt, steuern den roten, grünen und blauen Teil einer RGB-LED.</translation>
+        <translation>Zarnov zeigt den Schaltplan einer Farbmischschaltung: Drei Transistorstufen, die jeweils mit einem Potentiometer eingestellt werden, steuern den roten, grünen und blauen Teil einer RGB-LED.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt, mit den Rot-, Grün- und Blauwerten dezimal oder hexadezimal und den Namen bekannter Farben.</translation>
+        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt. Rot-, Grün- und Blauwert werden dezimal oder hexadezimal angezeigt, bekannte Farben mit ihrem Namen.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Die Schaltung gibt es in zwei Formen: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Nichts wird gespeichert und nichts wird irgendwohin gesendet.</translation>
+        <translation>Die Schaltung gibt es in zwei Varianten: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Nichts wird gespeichert und nichts wird irgendwohin gesendet.</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>white</source>
@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Die Datei „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>sie ist ein Ordner</translation>
+        <translation>Sie ist ein Ordner</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -275,37 +275,37 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für ein Bild</translation>
+        <translation>Die Datei „%1“ ist größer als die für ein Bild erlaubten %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
-        <translation>die Datei ist leer</translation>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
         <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
-        <translation>sie enthält keine JPEG-Daten</translation>
+        <translation>Sie enthält keine JPEG-Daten</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
         <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
-        <translation>die JPEG-Daten lassen sich nicht dekodieren</translation>
+        <translation>Die JPEG-Daten lassen sich nicht dekodieren</translation>
     </message>
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>sie gibt %1 × %2 Pixel an, mehr als %3 × %3</translation>
+        <translation>Sie gibt %1 × %2 Pixel an, mehr als %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>die Daten sind abgeschnitten</translation>
+        <translation>Die Daten sind unvollständig</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für eine Textdatei</translation>
+        <translation>Die Datei „%1“ ist größer als die für eine Textdatei erlaubten %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -320,12 +320,12 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>es ist in %1 Durchgängen gespeichert, mehr als %2</translation>
+        <translation>Sie ist in %1 Durchläufen (Scans) gespeichert, mehr als %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
         <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
-        <translation>die Daten sind beschädigt</translation>
+        <translation>Die Daten sind beschädigt</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>die Datei hat innerhalb von %1 Sekunden nicht geantwortet</translation>
+        <translation>Die Datei hat innerhalb von %1 Sekunden nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll ausgefüllt</translation>
+        <translation>Helligkeitsmuster aus: LED ab der nächsten Änderung voll ausgefüllt</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED-Helligkeit aktiviert: schwache Farben ab der nächsten Änderung schraffiert</translation>
+        <translation>Helligkeitsmuster an: schwach leuchtende Farben ab der nächsten Änderung schraffiert</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -599,7 +599,7 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB‑LED mit gemeinsamer Anode oder gemeinsamer Kathode.</translation>
+        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB‑LED, wahlweise mit gemeinsamer Anode oder mit gemeinsamer Kathode.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
@@ -686,7 +686,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>LED-Helligkeit deaktivieren</translation>
+        <translation>Helligkeitsmuster ausschalten</translation>
     </message>
     <message>
         <source>Language</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Elektronik-Simulation: Einfaches Quorvel.</translation>
+        <translation>Elektroniksimulation: Einfaches Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -820,7 +820,7 @@
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: keine Verbindung zur Anzeige möglich: die Qt-Plattform „%1“ startet nicht</translation>
+        <translation>zarnov: keine Verbindung zur Anzeige möglich: Die Qt-Plattform „%1“ lässt sich nicht starten</translation>
     </message>
 </context>
 </TS>
