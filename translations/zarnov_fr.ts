@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Comprendre comment des transistors mélangent la couleur d’une LED RVB</translation>
+        <translation>Mélanger les couleurs d’une LED RVB avec des transistors</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur mélangée, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs connues.</translation>
+        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur du mélange, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs courantes.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>il annonce %1 × %2 pixels, plus de %3 × %3</translation>
+        <translation>il indique une taille de %1 × %2 pixels, au-delà de la limite de %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -315,12 +315,12 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient une ligne de plus de %2 caractères, la limite pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>il est enregistré en %1 passes, plus de %2</translation>
+        <translation>il est enregistré en %1 passes, au-delà de la limite de %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère (une lettre avec ses signes diacritiques, ou des émojis assemblés) de plus de %2 éléments, la limite pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes diacritiques, la limite pour un fichier texte&#x202f;: ligne %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,12 +358,12 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Comprendre comment trois étages à transistor mélangent la couleur d’une LED RVB</translation>
+        <translation>Comprendre comment trois étages à transistor mélangent les couleurs d’une LED RVB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
         <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
-        <translation>électronique;transistor;RVB;RGB;LED;couleur;circuit;schéma;</translation>
+        <translation>électronique;transistor;RVB;RGB;LED;DEL;diode;couleur;circuit;schéma;potentiomètre;</translation>
     </message>
 </context>
 <context>
@@ -409,7 +409,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Cherché dans&#x202f;: %1</translation>
+        <translation>Dossier consulté&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Luminosité de la LED désactivée&#x202f;: LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED ignorée&#x202f;: LED pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED représentée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Plein écran quitté, zoom %1&#xa0;%</translation>
+        <translation>Sortie du plein écran, zoom %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED&#xa0;RVB.</translation>
+        <translation>Version 1.0, un simulateur de mélange des couleurs avec une LED&#xa0;RVB, pour la classe.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -686,7 +686,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Désactiver la luminosité de la LED</translation>
+        <translation>Ignorer la luminosité de la LED</translation>
     </message>
     <message>
         <source>Language</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique&#x202f;: Quorvel simple.</translation>
+        <translation>Simulation électronique&#x202f;: Quorvel simple</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
+        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour afficher sa fenêtre.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
