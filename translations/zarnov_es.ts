@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>El circuito tiene dos formas: un LED de cátodo común con transistores NPN y un LED de ánodo común con transistores PNP. Una ventana de ayuda explica cómo funciona. No se guarda nada y no se envía nada a ninguna parte.</translation>
+        <translation>El circuito se presenta en dos versiones: un LED de cátodo común con transistores NPN y un LED de ánodo común con transistores PNP. Una ventana de ayuda explica cómo funciona. No se guarda nada ni se envía nada a ninguna parte.</translation>
     </message>
 </context>
 <context>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>El archivo «%1» tiene una línea más larga que el límite de %2 caracteres para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una línea que supera el límite de %2 caracteres para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -330,17 +330,17 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene un carácter de más de %2 partes, el límite para un archivo de texto (una letra con sus signos combinados, o emoji unidos): línea %3</translation>
+        <translation>El archivo «%1» tiene un carácter que supera el límite de %2 partes para un archivo de texto (una letra con sus signos combinados, o emojis unidos): línea %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene una letra con más de %2 signos combinados, el límite para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una letra que supera el límite de %2 signos combinados para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>el archivo no respondió en %1 segundos</translation>
+        <translation>el archivo no ha respondido en %1 segundos</translation>
     </message>
 </context>
 <context>
@@ -409,7 +409,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Se buscó en: %1</translation>
+        <translation>Se ha buscado en: %1</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>ningún potenciómetro se movió</translation>
+        <translation>no se ha movido ningún potenciómetro</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Sin pantalla completa, zoom %1 %</translation>
+        <translation>Pantalla completa desactivada, zoom %1 %</translation>
     </message>
 </context>
 <context>
@@ -604,12 +604,12 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versión 1.0, un simulador para el aula: la mezcla de colores con un LED RGB.</translation>
+        <translation>Versión 1.0: simulador de la mezcla de colores con un LED RGB para el aula.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
         <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
-        <translation>No se pudo leer el archivo de ayuda.</translation>
+        <translation>No se ha podido leer el archivo de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulación electrónica: Quorvel sencillo.</translation>
+        <translation>Simulación electrónica: Quorvel sencillo</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
