@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Scopri come i transistor mescolano il colore di un LED RGB</translation>
+        <translation>Scopri come i transistor mescolano i colori di un LED RGB</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED prendere il colore mescolato, con i livelli di rosso, verde e blu in decimale o in esadecimale e i nomi dei colori più noti.</translation>
+        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED assumere il colore risultante, con i livelli di rosso, verde e blu in decimale o in esadecimale e i nomi dei colori più noti.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>è salvato in %1 passate, più di %2</translation>
+        <translation>è salvato in %1 scansioni, più di %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene un carattere di più di %2 parti, il limite per un file di testo (una lettera con i suoi segni combinanti, o emoji uniti): riga %3</translation>
+        <translation>Il file «%1» contiene un carattere formato da più di %2 parti (una lettera con i suoi segni combinanti, o più emoji unite), oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene una lettera con più di %2 segni combinanti, il limite per un file di testo: riga %3</translation>
+        <translation>Il file «%1» contiene una lettera con più di %2 segni combinanti, oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Scopri come tre stadi a transistor mescolano il colore di un LED RGB</translation>
+        <translation>Scopri come tre stadi a transistor mescolano i colori di un LED RGB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Luminosità del LED disattivata: LED pieno dalla prossima modifica</translation>
+        <translation>Tratteggio del LED disattivato: LED pieno dalla prossima modifica</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosità del LED attivata: colori deboli tratteggiati dalla prossima modifica</translation>
+        <translation>Tratteggio del LED attivato: colori poco luminosi tratteggiati dalla prossima modifica</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versione 1.0, un simulatore per la classe: la miscela dei colori con un LED RGB.</translation>
+        <translation>Versione 1.0: un simulatore didattico per mescolare i colori con un LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Disattiva la luminosità del LED</translation>
+        <translation>Disattiva il tratteggio del LED</translation>
     </message>
     <message>
         <source>Language</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulazione elettronica: Quorvel semplice.</translation>
+        <translation>Simulazione elettronica: Quorvel semplice</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -805,12 +805,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>zarnov: impossibile collegarsi allo schermo «%1»</translation>
+        <translation>zarnov: impossibile connettersi al display «%1»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: impossibile collegarsi allo schermo: la piattaforma Qt «%1» non si avvia</translation>
+        <translation>zarnov: impossibile connettersi al display: la piattaforma Qt «%1» non si avvia</translation>
     </message>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
@@ -820,7 +820,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov ha bisogno di uno schermo grafico (X11 o Wayland) per mostrare la sua finestra.</translation>
+        <translation>zarnov ha bisogno di un ambiente grafico (X11 o Wayland) per mostrare la sua finestra.</translation>
     </message>
 </context>
 </TS>
