@@ -52,7 +52,7 @@
     <message>
         <source>deep pink</source>
         <extracomment>(255, 20, 147)</extracomment>
-        <translation>rosa-escuro</translation>
+        <translation>rosa-intenso</translation>
     </message>
     <message>
         <source>violet</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>ela está gravada em %1 passagens, mais do que %2</translation>
+        <translation>ele está gravado em %1 varreduras, mais do que %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados ou emojis unidos): linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
@@ -409,7 +409,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Procurado em: %1</translation>
+        <translation>Arquivos procurados em: %1</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Saiu da tela cheia, zoom %1%</translation>
+        <translation>Tela cheia desativada, zoom %1%</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versão 1.0, um simulador para a sala de aula: a mistura de cores com um LED RGB.</translation>
+        <translation>Versão 1.0, um simulador de mistura de cores com LED RGB para a sala de aula.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -820,7 +820,7 @@
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt “%1” não pode iniciar</translation>
+        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt “%1” não pôde ser iniciada</translation>
     </message>
 </context>
 </TS>
