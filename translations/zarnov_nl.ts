@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling stroom te geven en zien de led de gemengde kleur aannemen, met het rode, groene en blauwe niveau decimaal of hexadecimaal en de namen van bekende kleuren.</translation>
+        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling van stroom te voorzien en zien de led de gemengde kleur aannemen; het rode, groene en blauwe niveau worden decimaal of hexadecimaal getoond, en bij bekende kleuren ook de naam.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -320,7 +320,7 @@
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Bestand “%1” heeft meer regels dan de grens van %2 voor een tekstbestand</translation>
+        <translation>Bestand “%1” heeft meer dan %2 regels, de grens voor een tekstbestand</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Ledhelderheid ingeschakeld: zwakke kleuren gearceerd vanaf de volgende wijziging</translation>
+        <translation>Ledhelderheid ingeschakeld: lichtzwakke kleuren gearceerd vanaf de volgende wijziging</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -604,12 +604,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Eenvoudige simulatie van een kleurmengschakeling met een RGB-led met gemeenschappelijke anode of gemeenschappelijke kathode.</translation>
+        <translation>Eenvoudige simulatie van een kleurmengschakeling met een RGB‑led, naar keuze met gemeenschappelijke anode of met gemeenschappelijke kathode.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versie 1.0, een simulator voor de klas: kleuren mengen met een RGB-led.</translation>
+        <translation>Versie 1.0, een simulator voor de klas: kleuren mengen met een RGB‑led.</translation>
     </message>
 </context>
 <context>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Elektronicasimulatie: eenvoudige Quorvel.</translation>
+        <translation>Eenvoudige elektronicasimulatie: Quorvel</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -820,7 +820,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov heeft een grafisch scherm (X11 of Wayland) nodig om zijn venster te tonen.</translation>
+        <translation>zarnov heeft een grafische omgeving (X11 of Wayland) nodig om zijn venster te tonen.</translation>
     </message>
 </context>
 </TS>
