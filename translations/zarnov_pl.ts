@@ -16,12 +16,12 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Uczniowie przesuwają trzy suwaki, klikają narysowany przełącznik, aby zasilić układ, i patrzą, jak dioda przyjmuje zmieszany kolor; poziomy czerwonego, zielonego i niebieskiego widać dziesiętnie lub szesnastkowo, a znane kolory także z nazwy.</translation>
+        <translation>Uczniowie przesuwają trzy suwaki, klikają narysowany wyłącznik, aby zasilić układ, i patrzą, jak dioda świeci zmieszanym kolorem; poziomy czerwonego, zielonego i niebieskiego są podawane dziesiętnie lub szesnastkowo, a przy znanych kolorach pojawia się też ich nazwa.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Układ występuje w dwóch wersjach: dioda LED ze wspólną katodą z tranzystorami NPN i dioda LED ze wspólną anodą z tranzystorami PNP. Okno pomocy wyjaśnia, jak to działa. Nic nie jest zapisywane ani nigdzie wysyłane.</translation>
+        <translation>Układ występuje w dwóch wersjach: z diodą LED ze wspólną katodą i tranzystorami NPN oraz z diodą LED ze wspólną anodą i tranzystorami PNP. Okno pomocy wyjaśnia, jak to działa. Nic nie jest zapisywane ani nigdzie wysyłane.</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     <message>
         <source>deep pink</source>
         <extracomment>(255, 20, 147)</extracomment>
-        <translation>głęboki różowy</translation>
+        <translation>ciemnoróżowy</translation>
     </message>
     <message>
         <source>violet</source>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>czerwonopomarańczowy</translation>
+        <translation>pomarańczowoczerwony</translation>
     </message>
     <message>
         <source>gold</source>
@@ -127,7 +127,7 @@
     <message>
         <source>dark khaki</source>
         <extracomment>(189, 183, 107)</extracomment>
-        <translation>ciemne khaki</translation>
+        <translation>ciemny khaki</translation>
     </message>
     <message>
         <source>green-yellow</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>deklaruje %1 × %2 pikseli, więcej niż %3 × %3</translation>
+        <translation>deklaruje rozmiar %1 × %2 pikseli, większy niż %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Plik „%1” zawiera znak z więcej niż %2 części, co przekracza limit dla pliku tekstowego (litera ze znakami łączącymi albo połączone emoji): wiersz %3</translation>
+        <translation>Plik „%1” zawiera znak złożony z więcej niż %2 części (litera ze znakami łączącymi albo połączone emoji), co przekracza limit dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Szukano w: %1</translation>
+        <translation>Szukano w folderze: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -466,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Dziesiętnie: wartości dziesiętnie od następnej zmiany</translation>
+        <translation>Dziesiętnie: wartości w zapisie dziesiętnym od następnej zmiany</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Szesnastkowo: wartości szesnastkowo od następnej zmiany</translation>
+        <translation>Szesnastkowo: wartości w zapisie szesnastkowym od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Jasność diody wyłączona: dioda pełna od następnej zmiany</translation>
+        <translation>Wzór jasności wyłączony: dioda pełna od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Jasność diody włączona: słabe kolory kreskowane od następnej zmiany</translation>
+        <translation>Wzór jasności włączony: przygaszone kolory kreskowane od następnej zmiany</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -604,12 +604,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Prosta symulacja układu mieszania kolorów z diodą LED RGB ze wspólną anodą lub ze wspólną katodą.</translation>
+        <translation>Prosta symulacja układu mieszania kolorów z diodą LED RGB ze wspólną anodą lub ze wspólną katodą.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Wersja 1.0, symulator na lekcje: mieszanie kolorów diodą LED RGB.</translation>
+        <translation>Wersja 1.0 – szkolny symulator mieszania kolorów za pomocą diody LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -691,7 +691,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Wyłącz jasność diody</translation>
+        <translation>Wyłącz wzór jasności</translation>
     </message>
     <message>
         <source>Language</source>
@@ -762,7 +762,7 @@
     <message>
         <source>Switch S</source>
         <extracomment>The switch&apos;s name for a screen reader; also said before its state (&quot;Switch S, closed&quot;).</extracomment>
-        <translation>Przełącznik S</translation>
+        <translation>Wyłącznik S</translation>
     </message>
     <message>
         <source>RGB LED</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Symulacja elektroniczna: prosty Quorvel.</translation>
+        <translation>Symulacja elektroniczna: Quorvel w wersji prostej</translation>
     </message>
     <message>
         <source>Undo</source>
