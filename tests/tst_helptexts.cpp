@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -193,6 +194,8 @@ private slots:
     void helpTextMatchesTheProgram();
     void helpShortcutsAreTheMenus_data();
     void helpShortcutsAreTheMenus();
+    void shortWordsKeptWithTheNext_data();
+    void shortWordsKeptWithTheNext();
     void runsReadAsWritten_data();
     void runsReadAsWritten();
     void rightToLeftReadsAsWritten_data();
@@ -532,6 +535,34 @@ void TestHelpTexts::helpShortcutsAreTheMenus()
         qPrintable(language + QStringLiteral(": keys the menus name otherwise: ")
             + faults.join(QStringLiteral(", ")) + QStringLiteral("; the menus name ")
             + QStringList(shown.begin(), shown.end()).join(QStringLiteral(", "))));
+}
+
+void TestHelpTexts::shortWordsKeptWithTheNext_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    // Polish typography never leaves a one-letter conjunction or preposition at a line's end.
+    QTest::newRow("pl") << QStringLiteral("pl")
+                        << QStringList { QStringLiteral("a"), QStringLiteral("i"),
+                               QStringLiteral("o"), QStringLiteral("u"), QStringLiteral("w"),
+                               QStringLiteral("z") };
+}
+
+void TestHelpTexts::shortWordsKeptWithTheNext()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    QFile file(QDir(QStringLiteral(ZARNOV_DATA_DIR)).filePath(helpFileName(language)));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList faults;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A no-break space joins a word to the next, so only an ordinary space ends one here.
+        const QString line = lines.at(i).trimmed();
+        if (words.contains(line.mid(line.lastIndexOf(u' ') + 1), Qt::CaseInsensitive))
+            faults.append(QStringLiteral("line %1: %2").arg(i + 1).arg(line));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 void TestHelpTexts::runsReadAsWritten_data()
