@@ -16,12 +16,12 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için çizili anahtara tıklar ve LED’in karışık rengi almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
+        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için çizili anahtara tıklar ve LED’in karışım rengini almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Devrenin iki biçimi vardır: NPN transistörlü, ortak katotlu bir LED ve PNP transistörlü, ortak anotlu bir LED. Bir yardım penceresi nasıl çalıştığını açıklar. Hiçbir şey kaydedilmez ve hiçbir yere gönderilmez.</translation>
+        <translation>Devrenin iki biçimi vardır: NPN transistörlerle ortak katotlu LED ve PNP transistörlerle ortak anotlu LED. Bir yardım penceresi devrenin nasıl çalıştığını açıklar. Hiçbir şey kaydedilmez ve hiçbir yere gönderilmez.</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     <message>
         <source>magenta</source>
         <extracomment>(255, 0, 255)</extracomment>
-        <translation>macenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
@@ -446,7 +446,7 @@
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>hiçbir potansiyometre oynamadı</translation>
+        <translation>hiçbir potansiyometre hareket etmedi</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LED parlaklığı kapalı: bir sonraki değişiklikten itibaren LED dolu</translation>
+        <translation>LED parlaklığı kapalı: bir sonraki değişiklikten itibaren LED dolu çizilir</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED parlaklığı açık: bir sonraki değişiklikten itibaren soluk renkler taralı</translation>
+        <translation>LED parlaklığı açık: bir sonraki değişiklikten itibaren soluk renkler taralı çizilir</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Sürüm 1.0, sınıf için bir simülatör: RGB LED ile renk karıştırma.</translation>
+        <translation>Sürüm 1.0: RGB LED ile renk karıştırmayı gösteren bir sınıf simülatörü.</translation>
     </message>
 </context>
 <context>
