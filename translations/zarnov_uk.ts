@@ -167,12 +167,12 @@
     <message>
         <source>cyan</source>
         <extracomment>(0, 255, 255)</extracomment>
-        <translation>ціан</translation>
+        <translation>блакитний</translation>
     </message>
     <message>
         <source>light cyan</source>
         <extracomment>(224, 255, 255)</extracomment>
-        <translation>світлий ціан</translation>
+        <translation>блідо-блакитний</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>У файлі «%1» є символ, що має більше частин, ніж дозволено для текстового файлу (%2; літера з комбінованими знаками або поєднані емодзі): рядок %3</translation>
+        <translation>У файлі «%1» є символ, що має більше частин, ніж дозволено для текстового файлу (%2; літера з діакритичними знаками або поєднані емодзі): рядок %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>У файлі «%1» є літера, що має більше комбінованих знаків, ніж дозволено для текстового файлу (%2): рядок %3</translation>
+        <translation>У файлі «%1» є літера, що має більше діакритичних знаків, ніж дозволено для текстового файлу (%2): рядок %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -446,7 +446,7 @@
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>жоден потенціометр не зрушив</translation>
+        <translation>жоден потенціометр не змінив положення</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -466,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Десяткові: значення в десятковому вигляді з наступної зміни</translation>
+        <translation>Десяткові: значення в десятковому вигляді з наступного оновлення</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Шістнадцяткові: значення в шістнадцятковому вигляді з наступної зміни</translation>
+        <translation>Шістнадцяткові: значення в шістнадцятковому вигляді з наступного оновлення</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Яскравість світлодіода вимкнено: світлодіод суцільний з наступної зміни</translation>
+        <translation>Яскравість світлодіода вимкнено: з наступного оновлення світлодіод зафарбовується суцільно</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Яскравість світлодіода ввімкнено: тьмяні кольори заштриховані з наступної зміни</translation>
+        <translation>Яскравість світлодіода ввімкнено: з наступного оновлення тьмяні кольори заштриховуються</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -513,7 +513,7 @@
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>На весь екран, масштаб %1 %</translation>
+        <translation>Повноекранний режим увімкнено, масштаб %1 %</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
@@ -604,12 +604,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Проста симуляція схеми змішування кольорів з RGB-світлодіодом зі спільним анодом або спільним катодом.</translation>
+        <translation>Проста симуляція схеми змішування кольорів з RGB‑світлодіодом зі спільним анодом або спільним катодом.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Версія 1.0, симулятор для уроків: змішування кольорів за допомогою RGB-світлодіода.</translation>
+        <translation>Версія 1.0 — навчальний симулятор змішування кольорів за допомогою RGB‑світлодіода.</translation>
     </message>
 </context>
 <context>
@@ -711,7 +711,7 @@
     <message>
         <source>Actual size</source>
         <extracomment>Back to the size the window started at.</extracomment>
-        <translation>Справжній розмір</translation>
+        <translation>Початковий розмір</translation>
     </message>
     <message>
         <source>Help</source>
