@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>تأتي الدائرة بشكلين: LED بمهبط مشترك مع ترانزستورات NPN، وLED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
+        <translation>للدائرة شكلان: LED بمهبط مشترك مع ترانزستورات NPN، و LED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
     </message>
 </context>
 <context>
@@ -29,12 +29,12 @@
     <message>
         <source>Undo %1</source>
         <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
-        <translation>تراجع عن %1</translation>
+        <translation>تراجع: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
-        <translation>إعادة تنفيذ %1</translation>
+        <translation>إعادة: %1</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للصورة وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للصورة وهو ⁦%2⁩</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>يعلن عن ⁦%1 × %2⁩ بكسل، أكثر من ⁦%3 × %3⁩</translation>
+        <translation>أبعادها المعلنة ⁦%1 × %2⁩ بكسل، أي أكثر من ⁦%3 × %3⁩</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للملف النصي وهو ⁦%2⁩</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -457,7 +457,7 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>مصعد مشترك: خطا التغذية متبادلان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
+        <translation>مصعد مشترك: خطا التغذية معكوسان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
@@ -484,7 +484,7 @@
     <message>
         <source>Zoom %1 %</source>
         <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
-        <translation>التكبير %1٪</translation>
+        <translation>نسبة التكبير %1٪</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
@@ -513,11 +513,11 @@
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>ملء الشاشة، التكبير %1٪</translation>
+        <translation>ملء الشاشة، نسبة التكبير %1٪</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>إنهاء ملء الشاشة، التكبير %1٪</translation>
+        <translation>الخروج من ملء الشاشة، نسبة التكبير %1٪</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام RGB LED.</translation>
+        <translation>الإصدار 1.0، برنامج محاكاة لمزج الألوان باستخدام RGB LED في الصف الدراسي.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -815,12 +815,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>تعذّر على zarnov الاتصال بخادم العرض «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض «⁦%1⁩»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «⁦%1⁩»</translation>
     </message>
 </context>
 </TS>
