@@ -3,7 +3,8 @@
 // the real menu bar, every item its list of the menus names is an item of that menu, every text
 // it quotes is one the program shows or says (a colour name as the LED label shows it, a label,
 // a notification, a menu item, Undo and Redo as they name a step), and it quotes with the marks
-// the translation quotes with.
+// the translation quotes with; its keys are the menus' own, its lines keep the language's
+// typography, and right to left every Latin run of it and of the program reads as written.
 #include "testsupport.h"
 
 #include "app/datafiles.h"
