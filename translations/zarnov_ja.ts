@@ -157,7 +157,7 @@
     <message>
         <source>yellow-green</source>
         <extracomment>(154, 205, 50)</extracomment>
-        <translation>イエローグリーン</translation>
+        <translation>黄緑</translation>
     </message>
     <message>
         <source>teal</source>
@@ -172,7 +172,7 @@
     <message>
         <source>light cyan</source>
         <extracomment>(224, 255, 255)</extracomment>
-        <translation>ライトシアン</translation>
+        <translation>淡いシアン</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -270,12 +270,12 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>ファイル「%1」は読み込めるJPEG画像ではありません：%2</translation>
+        <translation>ファイル「%1」をJPEG画像として読み込めません：%2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>ファイル「%1」は画像の上限%2を超えています</translation>
+        <translation>ファイル「%1」の大きさが、画像の上限の%2を超えています</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>%1 × %2ピクセルと宣言されていて、%3 × %3を超えています</translation>
+        <translation>画像の大きさが%1 × %2ピクセルとされていて、上限の%3 × %3ピクセルを超えています</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>%1回のスキャンで保存されていて、%2回を超えています</translation>
+        <translation>%1回のスキャンに分けて保存されていて、上限の%2回を超えています</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>ファイル「%1」はテキストファイルの上限%2を超えています</translation>
+        <translation>ファイル「%1」の大きさが、テキストファイルの上限の%2を超えています</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>ファイルが %1 秒以内に応答しませんでした</translation>
+        <translation>ファイルが%1秒以内に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
         <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
-        <translation>電子;電子工作;トランジスタ;RGB;LED;色;混色;回路;回路図;</translation>
+        <translation>電子;電子工作;トランジスタ;RGB;LED;色;混色;光の三原色;回路;回路図;</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LEDの明るさ表示は無効：次の変化からLEDを塗りつぶし</translation>
+        <translation>LEDの明るさ表示は無効：次の変化からLEDを塗りつぶしで表示</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
@@ -484,7 +484,7 @@
     <message>
         <source>Zoom %1 %</source>
         <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
-        <translation>ズーム%1%</translation>
+        <translation>倍率%1%</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
@@ -504,11 +504,11 @@
     <message>
         <source>Redone: %1</source>
         <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
-        <translation>やり直し：%1</translation>
+        <translation>やり直しました：%1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>取り消し：%1</translation>
+        <translation>元に戻しました：%1</translation>
     </message>
     <message>
         <source>Full screen, zoom %1 %</source>

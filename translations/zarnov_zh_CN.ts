@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>学生移动三个滑块，点击画出的开关接通电路，就能看到 LED 呈现混合后的颜色，同时以十进制或十六进制显示红、绿、蓝等级，并显示常见颜色的名称。</translation>
+        <translation>学生移动三个滑块，点击电路图中的开关接通电路，就能看到 LED 呈现混合后的颜色，同时以十进制或十六进制显示红、绿、蓝亮度值，并显示常见颜色的名称。</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字符超过了文本文件 %2 个组成部分的限制（一个字母及其组合符号，或连在一起的表情符号）：第 %3 行</translation>
+        <translation>文件“%1”中有一个字符（一个字母及其组合符号，或连在一起的表情符号）的组成部分超过了文本文件的上限 %2 个：第 %3 行</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字母带有超过文本文件 %2 个组合符号的限制：第 %3 行</translation>
+        <translation>文件“%1”中有一个字母带有的组合符号超过了文本文件的上限 %2 个：第 %3 行</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -446,7 +446,7 @@
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>没有电位器移动</translation>
+        <translation>没有移动任何电位器</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>已禁用 LED 亮度：从下一次改变起 LED 为实心</translation>
+        <translation>已禁用 LED 亮度图案：从下一次改变起 LED 为实心</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度：从下一次改变起暗色以斜线填充显示</translation>
+        <translation>已启用 LED 亮度图案：从下一次改变起暗色以斜线填充显示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -494,7 +494,7 @@
     <message>
         <source>%1 menu</source>
         <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
-        <translation>%1 菜单</translation>
+        <translation>%1菜单</translation>
     </message>
     <message>
         <source>%1, position %2</source>
@@ -627,12 +627,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>全部关闭</translation>
+        <translation>全部调到 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>全部打开</translation>
+        <translation>全部调到最大</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -686,7 +686,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>禁用 LED 亮度</translation>
+        <translation>禁用 LED 亮度图案</translation>
     </message>
     <message>
         <source>Language</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>电子仿真：简易 Quorvel。</translation>
+        <translation>电子仿真：简易 Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -815,12 +815,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>zarnov：无法连接到显示器“%1”</translation>
+        <translation>zarnov：无法连接到显示服务器“%1”</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov：无法连接到显示器：Qt 平台“%1”无法启动</translation>
+        <translation>zarnov：无法连接到显示服务器：Qt 平台“%1”无法启动</translation>
     </message>
 </context>
 </TS>
