@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Die Schaltung gibt es in zwei Varianten: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Nichts wird gespeichert und nichts wird irgendwohin gesendet.</translation>
+        <translation>Die Schaltung gibt es in zwei Varianten: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Das Programm speichert nichts und sendet keine Daten.</translation>
     </message>
 </context>
 <context>
@@ -260,7 +260,7 @@
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>Sie ist ein Ordner</translation>
+        <translation>Es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>Die Datei hat innerhalb von %1 Sekunden nicht geantwortet</translation>
+        <translation>Die Datei hat %1 Sekunden lang keine Daten geliefert</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, ein Simulator für den Unterricht: Farbmischung mit einer RGB‑LED.</translation>
+        <translation>Version 1.0 – ein Unterrichtssimulator zur Farbmischung mit einer RGB‑LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster zu zeigen.</translation>
+        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster anzuzeigen.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
