@@ -250,7 +250,7 @@
     <message>
         <source>%1 MiB</source>
         <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>is not a regular file</source>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient une ligne de plus de %2 caractères, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 caractères par ligne pour un fichier texte</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère (une lettre avec ses signes diacritiques, ou des émojis assemblés) de plus de %2 éléments, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 éléments par caractère (une lettre avec ses signes diacritiques, ou des émojis assemblés) pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes diacritiques, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 signes diacritiques par lettre pour un fichier texte</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED représentée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED prise en compte&#x202f;: couleurs peu lumineuses hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, un simulateur de mélange des couleurs avec une LED&#xa0;RVB, pour la classe.</translation>
+        <translation>Version 1.0, un simulateur pédagogique de mélange des couleurs avec une LED&#xa0;RVB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour afficher sa fenêtre.</translation>
+        <translation>zarnov a besoin d’un environnement graphique (X11 ou Wayland) pour afficher sa fenêtre.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
