@@ -29,12 +29,12 @@
     <message>
         <source>Undo %1</source>
         <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
-        <translation>Deshacer “%1”</translation>
+        <translation>Deshacer «%1»</translation>
     </message>
     <message>
         <source>Redo %1</source>
         <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
-        <translation>Rehacer “%1”</translation>
+        <translation>Rehacer «%1»</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     <message>
         <source>beige</source>
         <extracomment>(245, 245, 220)</extracomment>
-        <translation>beige</translation>
+        <translation>beis</translation>
     </message>
     <message>
         <source>light gray</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>declara %1 × %2 píxeles, más de %3 × %3</translation>
+        <translation>indica un tamaño de %1 × %2 píxeles, mayor que %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene un carácter que supera el límite de %2 partes para un archivo de texto (una letra con sus signos combinados, o emojis unidos): línea %3</translation>
+        <translation>El archivo «%1» tiene un carácter que supera el límite de %2 partes (una letra con sus signos diacríticos o varios emojis unidos) para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene una letra que supera el límite de %2 signos combinados para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una letra con más signos diacríticos que el límite de %2 para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -494,7 +494,7 @@
     <message>
         <source>%1 menu</source>
         <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
-        <translation>menú %1</translation>
+        <translation>Menú %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
