@@ -16,12 +16,12 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED assumere il colore risultante, con i livelli di rosso, verde e blu in decimale o in esadecimale e i nomi dei colori più noti.</translation>
+        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED assumere il colore risultante, con i livelli di rosso, verde e blu espressi in decimale o in esadecimale e i nomi dei colori più noti.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Il circuito esiste in due versioni: un LED a catodo comune con transistor NPN e un LED ad anodo comune con transistor PNP. Una finestra di aiuto spiega come funziona. Non viene salvato nulla e non viene inviato nulla da nessuna parte.</translation>
+        <translation>Il circuito esiste in due versioni: un LED a catodo comune con transistor NPN e un LED ad anodo comune con transistor PNP. Una finestra di aiuto spiega come funziona. Il programma non salva nulla e non invia nulla da nessuna parte.</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     <message>
         <source>purple</source>
         <extracomment>(128, 0, 128)</extracomment>
-        <translation>porpora</translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>dark violet</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene un carattere formato da più di %2 parti (una lettera con i suoi segni combinanti, o più emoji unite), oltre il limite per un file di testo: riga %3</translation>
+        <translation>Il file «%1» contiene un carattere formato da più di %2 parti (una lettera con i suoi segni diacritici, o più emoji unite), oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene una lettera con più di %2 segni combinanti, oltre il limite per un file di testo: riga %3</translation>
+        <translation>Il file «%1» contiene una lettera con più di %2 segni diacritici, oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Cercato in: %1</translation>
+        <translation>File cercati in: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -579,7 +579,7 @@
     <message>
         <source>The help file could not be read.</source>
         <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
-        <translation>Non è stato possibile leggere il file dell’aiuto.</translation>
+        <translation>Non è stato possibile leggere il file di aiuto.</translation>
     </message>
     <message>
         <source>Quorvel</source>
@@ -594,7 +594,7 @@
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
-        <translation>Testo dell’aiuto</translation>
+        <translation>Testo di aiuto</translation>
     </message>
     <message>
         <source>Electronics:</source>
