@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>O circuito vem em duas formas: um LED de catodo comum com transistores NPN e um LED de anodo comum com transistores PNP. Uma janela de ajuda explica como ele funciona. Nada é salvo e nada é enviado para lugar nenhum.</translation>
+        <translation>O circuito tem duas versões: um LED de catodo comum com transistores NPN e um LED de anodo comum com transistores PNP. Uma janela de ajuda explica como ele funciona. Nada é salvo e nada é enviado para lugar nenhum.</translation>
     </message>
 </context>
 <context>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados ou emojis unidos): linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos, ou emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem uma letra com mais sinais diacríticos que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -627,7 +627,7 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Apagar tudo</translation>
+        <translation>Zerar tudo</translation>
     </message>
     <message>
         <source>Reset all on</source>
