@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Bestand “%1” bevat een teken van meer dan %2 delen, de grens voor een tekstbestand (een letter met zijn combinerende tekens, of samengevoegde emoji): regel %3</translation>
+        <translation>Bestand “%1” bevat een teken (een letter met zijn combinerende tekens, of samengevoegde emoji) van meer dan %2 delen, de grens voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>het bestand gaf binnen %1 seconden geen antwoord</translation>
+        <translation>het bestand reageerde niet binnen %1 seconden</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeenschappelijke kathode: voedingslijnen als bij de start, NPN-transistors 8050, alle potmeters op 0</translation>
+        <translation>Gemeenschappelijke kathode: voedingslijnen weer zoals bij de start, NPN-transistors 8050, alle potmeters op 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Ledhelderheid uitgeschakeld: led vol gevuld vanaf de volgende wijziging</translation>
+        <translation>Ledhelderheid uitgeschakeld: led effen vanaf de volgende wijziging</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
