@@ -270,7 +270,7 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>Plik „%1” nie jest czytelnym obrazem JPEG: %2</translation>
+        <translation>Plik „%1” nie jest poprawnym obrazem JPEG: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>jest zapisany w %1 przebiegach, więcej niż %2</translation>
+        <translation>jest zapisany w %1 przebiegach, a dopuszczalnych jest najwyżej %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Wzór jasności wyłączony: dioda pełna od następnej zmiany</translation>
+        <translation>Wzór jasności wyłączony: dioda rysowana pełnym kolorem od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Symulacja elektroniczna: Quorvel w wersji prostej</translation>
+        <translation>Symulacja elektroniczna: Quorvel w wersji uproszczonej</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -815,7 +815,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Użycie: zarnov (bez opcji; czyta power_supply.jpg, power_supply2.jpg i help.txt z bieżącego folderu)</translation>
+        <translation>Użycie: zarnov (bez opcji; wczytuje power_supply.jpg, power_supply2.jpg i help.txt z bieżącego folderu)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
