@@ -11,17 +11,17 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен з яких налаштовується потенціометром, керують червоною, зеленою і синьою частинами одного RGB-світлодіода.</translation>
+        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен із яких налаштовується потенціометром, керують червоною, зеленою й синьою частинами одного RGB-світлодіода.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Учні пересувають три повзунки, клацають намальований вимикач, щоб подати живлення на схему, і бачать, як світлодіод набуває змішаного кольору; рівні червоного, зеленого і синього показано в десятковому або шістнадцятковому вигляді, а відомі кольори ще й названо.</translation>
+        <translation>Учні пересувають три повзунки, клацають намальований вимикач, щоб подати живлення на схему, і бачать, як світлодіод набуває змішаного кольору; рівні червоного, зеленого й синього показано в десятковому або шістнадцятковому вигляді, а відомі кольори ще й названо.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Схема має два варіанти: світлодіод зі спільним катодом і транзисторами NPN та світлодіод зі спільним анодом і транзисторами PNP. Вікно довідки пояснює, як вона працює. Нічого не зберігається і нікуди не надсилається.</translation>
+        <translation>Схема має два варіанти: світлодіод зі спільним катодом і транзисторами n-p-n та світлодіод зі спільним анодом і транзисторами p-n-p. Вікно довідки пояснює, як вона працює. Нічого не зберігається й нікуди не надсилається.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
     <message>
         <source>%1 MiB</source>
         <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
-        <translation>%1 МіБ</translation>
+        <translation>%1 МіБ</translation>
     </message>
     <message>
         <source>is not a regular file</source>
@@ -270,7 +270,7 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>Файл «%1» не є зображенням JPEG, яке можна прочитати: %2</translation>
+        <translation>Не вдається прочитати зображення JPEG із файлу «%1»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>його збережено в %1 проходах, більше ніж %2</translation>
+        <translation>його збережено в %1 проходах, а дозволено не більше ніж %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>файл не відповів протягом %1 с</translation>
+        <translation>файл не відповів протягом %1 с</translation>
     </message>
 </context>
 <context>
@@ -457,11 +457,11 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Спільний анод: шини живлення поміняно місцями, транзистори PNP 8550, усі потенціометри на 0</translation>
+        <translation>Спільний анод: шини живлення поміняно місцями, транзистори p-n-p 8550, усі потенціометри на 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Спільний катод: шини живлення як на початку, транзистори NPN 8050, усі потенціометри на 0</translation>
+        <translation>Спільний катод: шини живлення як на початку, транзистори n-p-n 8050, усі потенціометри на 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Яскравість світлодіода вимкнено: з наступного оновлення світлодіод зафарбовується суцільно</translation>
+        <translation>Показ яскравості вимкнено: з наступного оновлення світлодіод зафарбовується суцільно</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Яскравість світлодіода ввімкнено: з наступного оновлення тьмяні кольори заштриховуються</translation>
+        <translation>Показ яскравості ввімкнено: з наступного оновлення тьмяні кольори заштриховуються</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -627,12 +627,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Вимкнути все</translation>
+        <translation>Усе на 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Увімкнути все</translation>
+        <translation>Усе на максимум</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -691,7 +691,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Вимкнути яскравість світлодіода</translation>
+        <translation>Вимкнути показ яскравості</translation>
     </message>
     <message>
         <source>Language</source>
@@ -781,7 +781,7 @@
     <message>
         <source>About &quot;Zarnov&quot;</source>
         <extracomment>The About box&apos;s title. The help texts take the language&apos;s quotation marks from this one.</extracomment>
-        <translation>Про «Zarnov»</translation>
+        <translation>Про програму «Zarnov»</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
@@ -815,7 +815,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Використання: zarnov (без параметрів; читає power_supply.jpg, power_supply2.jpg і help.txt з поточної теки)</translation>
+        <translation>Використання: zarnov (без параметрів; читає power_supply.jpg, power_supply2.jpg і help.txt із поточної теки)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
