@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi kısımlarını sürer.</translation>
+        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: Her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi kısımlarını sürer.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>turuncu kırmızı</translation>
+        <translation>turuncumsu kırmızı</translation>
     </message>
     <message>
         <source>gold</source>
@@ -132,7 +132,7 @@
     <message>
         <source>green-yellow</source>
         <extracomment>(173, 255, 47)</extracomment>
-        <translation>yeşil sarı</translation>
+        <translation>yeşilimsi sarı</translation>
     </message>
     <message>
         <source>lime</source>
@@ -157,7 +157,7 @@
     <message>
         <source>yellow-green</source>
         <extracomment>(154, 205, 50)</extracomment>
-        <translation>sarı yeşil</translation>
+        <translation>sarımsı yeşil</translation>
     </message>
     <message>
         <source>teal</source>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>normal bir dosya değil</translation>
+        <translation>Normal bir dosya değil</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>bir klasör</translation>
+        <translation>Bu bir klasör</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -280,7 +280,7 @@
     <message>
         <source>the file is empty</source>
         <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
-        <translation>dosya boş</translation>
+        <translation>Dosya boş</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
@@ -300,7 +300,7 @@
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>veri yarıda kesilmiş</translation>
+        <translation>Veri yarıda kesilmiş</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -310,7 +310,7 @@
     <message>
         <source>the data is damaged</source>
         <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
-        <translation>veri bozuk</translation>
+        <translation>Veri bozuk</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>dosya %1 saniye içinde yanıt vermedi</translation>
+        <translation>Dosya %1 saniye içinde yanıt vermedi</translation>
     </message>
 </context>
 <context>
@@ -466,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Onluk: bir sonraki değişiklikten itibaren değerler onluk</translation>
+        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>On altılık: bir sonraki değişiklikten itibaren değerler on altılık</translation>
+        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LED parlaklığı kapalı: bir sonraki değişiklikten itibaren LED dolu çizilir</translation>
+        <translation>LED parlaklığı kapalı: Bir sonraki değişiklikten itibaren LED dolu çizilir</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED parlaklığı açık: bir sonraki değişiklikten itibaren soluk renkler taralı çizilir</translation>
+        <translation>LED parlaklığı açık: Bir sonraki değişiklikten itibaren soluk renkler taralı çizilir</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -609,7 +609,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Sürüm 1.0: RGB LED ile renk karıştırmayı gösteren bir sınıf simülatörü.</translation>
+        <translation>Sürüm 1.0: sınıfta RGB LED ile renk karıştırmayı gösteren bir simülatör.</translation>
     </message>
 </context>
 <context>
