@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري وأسماء الألوان المعروفة.</translation>
+        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري، وعرض أسماء الألوان المعروفة.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>إنها مخزّنة في %1 مسحًا، أي أكثر من %2</translation>
+        <translation>عدد المسوح المخزّنة فيها %1، أي أكثر من %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>الملف «⁦%1⁩» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف يتجاوز الحد المسموح به للملف النصي وهو %2 جزءًا (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>الملف «⁦%1⁩» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف عليه علامات تشكيل مركّبة أكثر من الحد المسموح به للملف النصي وهو %2 علامات: السطر %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>سطوع الـLED معطّل: الـLED ممتلئ ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>الإصدار 1.0، برنامج محاكاة لمزج الألوان باستخدام RGB LED في الصف الدراسي.</translation>
+        <translation>الإصدار 1.0، برنامج محاكاة مدرسي لمزج الألوان باستخدام RGB LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
+        <translation>يحتاج zarnov إلى واجهة رسومية (X11 أو Wayland) ليُظهر نافذته.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
