@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov 显示一个混色电路的电路图：三个三极管驱动级各由一个电位器调节，分别驱动同一个 RGB LED 的红、绿、蓝三部分。</translation>
+        <translation>Zarnov 显示一个混色电路的电路图：三路三极管驱动电路各由一个电位器调节，分别驱动同一个 RGB LED 中的红、绿、蓝三个发光单元。</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>电路有两种形式：使用 NPN 三极管的共阴极 LED，以及使用 PNP 三极管的共阳极 LED。帮助窗口解释电路的工作原理。程序不保存任何内容，也不向任何地方发送任何内容。</translation>
+        <translation>电路有两种形式：使用 NPN 三极管的共阴极 LED，以及使用 PNP 三极管的共阳极 LED。帮助窗口会讲解电路的工作原理。程序不保存任何数据，也不向外发送任何数据。</translation>
     </message>
 </context>
 <context>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>它不是普通文件</translation>
+        <translation>这不是普通文件</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>它是一个文件夹</translation>
+        <translation>这是一个文件夹</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>它标明的尺寸为 %1 × %2 像素，超过了 %3 × %3</translation>
+        <translation>图片标明的尺寸为 %1 × %2 像素，超过了 %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>它分 %1 遍存储，超过了 %2 遍</translation>
+        <translation>图片分 %1 次扫描存储，超过了上限 %2 次</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>了解三个三极管驱动级如何调配 RGB LED 的颜色</translation>
+        <translation>了解三路三极管驱动电路如何调配 RGB LED 的颜色</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>已禁用 LED 亮度图案：从下一次改变起 LED 为实心</translation>
+        <translation>已禁用 LED 亮度图案：从下一次改变起 LED 显示为实心</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度图案：从下一次改变起暗色以斜线填充显示</translation>
+        <translation>已启用 LED 亮度图案：从下一次改变起较暗的颜色用斜线填充显示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -594,12 +594,12 @@
     <message>
         <source>Electronics:</source>
         <extracomment>The About box&apos;s first line.</extracomment>
-        <translation>电子学：</translation>
+        <translation>电子技术：</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>一个简单的混色电路仿真，使用共阳极或共阴极 RGB LED。</translation>
+        <translation>混色电路的简易仿真，可选用共阳极或共阴极 RGB LED。</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
@@ -729,15 +729,15 @@
     </message>
     <message>
         <source>Red value</source>
-        <translation>红色值</translation>
+        <translation>红色亮度值</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation>绿色值</translation>
+        <translation>绿色亮度值</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation>蓝色值</translation>
+        <translation>蓝色亮度值</translation>
     </message>
     <message>
         <source>Switch S</source>
@@ -805,7 +805,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>用法：zarnov（没有选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
+        <translation>用法：zarnov（不带任何选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
