@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnovは混色回路の回路図を表示します。それぞれ可変抵抗器で調節する3つのトランジスタ段が、1個のRGB LEDの赤・緑・青の部分を駆動します。</translation>
+        <translation>Zarnovは混色回路の回路図を表示します。それぞれ可変抵抗器で調節する3つのトランジスタ段が、1個のRGB LEDの中の赤・緑・青のLEDを駆動します。</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>画像の大きさが%1 × %2ピクセルとされていて、上限の%3 × %3ピクセルを超えています</translation>
+        <translation>画像の大きさが%1 × %2ピクセルと指定されていて、上限の%3 × %3ピクセルを超えています</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -409,7 +409,7 @@
     <message>
         <source>Unexpected error</source>
         <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
-        <translation>予期しないエラー</translation>
+        <translation>予期しないエラーが発生しました</translation>
     </message>
 </context>
 <context>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>元に戻しました：%1</translation>
+        <translation>取り消しました：%1</translation>
     </message>
     <message>
         <source>Full screen, zoom %1 %</source>
