@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Die Schaltung gibt es in zwei Varianten: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Das Programm speichert nichts und sendet keine Daten.</translation>
+        <translation>Die Schaltung gibt es in zwei Varianten: mit NPN-Transistoren für eine LED mit gemeinsamer Kathode und mit PNP-Transistoren für eine LED mit gemeinsamer Anode. Ein Hilfefenster erklärt, wie sie funktioniert. Das Programm speichert nichts und sendet keine Daten.</translation>
     </message>
 </context>
 <context>
@@ -280,7 +280,7 @@
     <message>
         <source>the file is empty</source>
         <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
-        <translation>Die Datei ist leer</translation>
+        <translation>Sie ist leer</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>Die Datei hat %1 Sekunden lang keine Daten geliefert</translation>
+        <translation>Sie hat %1 Sekunden lang keine Daten geliefert</translation>
     </message>
 </context>
 <context>
@@ -805,12 +805,12 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Aufruf: zarnov (keine Optionen; es liest power_supply.jpg, power_supply2.jpg und help.txt aus dem aktuellen Ordner)</translation>
+        <translation>Aufruf: zarnov (ohne Optionen; liest power_supply.jpg, power_supply2.jpg und help.txt aus dem aktuellen Ordner)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster anzuzeigen.</translation>
+        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster darzustellen.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>

@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>está guardada en %1 pasadas, más de %2</translation>
+        <translation>está guardado en %1 pasadas, más de las %2 permitidas</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -335,7 +335,7 @@
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene una letra con más signos diacríticos que el límite de %2 para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una letra que supera el límite de %2 signos diacríticos para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versión 1.0: simulador de la mezcla de colores con un LED RGB para el aula.</translation>
+        <translation>Versión 1.0: simulador para el aula de la mezcla de colores con un LED RGB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -627,12 +627,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Apagar todo</translation>
+        <translation>Todos a 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Encender todo</translation>
+        <translation>Todos al máximo</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulación electrónica: Quorvel sencillo</translation>
+        <translation>Simulación electrónica sencilla: Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>

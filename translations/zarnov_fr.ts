@@ -16,12 +16,12 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur du mélange, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs courantes.</translation>
+        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur du mélange, avec les niveaux de rouge, de vert et de bleu affichés en décimal ou en hexadécimal, ainsi que le nom des couleurs courantes.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré et rien n’est envoyé nulle part.</translation>
+        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré ni envoyé.</translation>
     </message>
 </context>
 <context>

@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulazione elettronica: Quorvel semplice</translation>
+        <translation>Simulazione elettronica: Quorvel, versione semplice</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul em decimal ou hexadecimal e os nomes de cores conhecidas.</translation>
+        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul exibidos em decimal ou hexadecimal e os nomes das cores conhecidas.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -285,7 +285,7 @@
     <message>
         <source>it does not hold JPEG data</source>
         <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
-        <translation>ele não contém dados JPEG</translation>
+        <translation>não contém dados JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>ele declara %1 × %2 pixels, mais que %3 × %3</translation>
+        <translation>declara %1 × %2 pixels, mais que %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>ele está gravado em %1 varreduras, mais do que %2</translation>
+        <translation>está gravado em %1 varreduras, mais que %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos, ou emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos ou emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
@@ -632,7 +632,7 @@
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Acender tudo</translation>
+        <translation>Tudo no máximo</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulação eletrônica: Quorvel simples.</translation>
+        <translation>Simulação eletrônica simples: Quorvel.</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>O zarnov precisa de uma tela gráfica (X11 ou Wayland) para mostrar sua janela.</translation>
+        <translation>O zarnov precisa de um ambiente gráfico (X11 ou Wayland) para mostrar sua janela.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
