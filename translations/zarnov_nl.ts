@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling van stroom te voorzien en zien de led de gemengde kleur aannemen; het rode, groene en blauwe niveau worden decimaal of hexadecimaal getoond, en bij bekende kleuren ook de naam.</translation>
+        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling van stroom te voorzien en zien de led de gemengde kleur aannemen; het rode, groene en blauwe niveau worden decimaal of hexadecimaal getoond, en bij bekende kleuren verschijnt ook de naam.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -275,7 +275,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>Bestand “%1” is groter dan de grens van %2 voor een afbeelding</translation>
+        <translation>Bestand “%1” is groter dan %2, het maximum voor een afbeelding</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -315,27 +315,27 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>Bestand “%1” is groter dan de grens van %2 voor een tekstbestand</translation>
+        <translation>Bestand “%1” is groter dan %2, het maximum voor een tekstbestand</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Bestand “%1” heeft meer dan %2 regels, de grens voor een tekstbestand</translation>
+        <translation>Bestand “%1” heeft meer dan %2 regels, het maximum voor een tekstbestand</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Bestand “%1” heeft een regel die langer is dan de grens van %2 tekens voor een tekstbestand: regel %3</translation>
+        <translation>Bestand “%1” heeft een regel van meer dan %2 tekens, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Bestand “%1” bevat een teken (een letter met zijn combinerende tekens, of samengevoegde emoji) van meer dan %2 delen, de grens voor een tekstbestand: regel %3</translation>
+        <translation>Bestand “%1” bevat een teken (een letter met zijn combinerende tekens, of samengevoegde emoji) van meer dan %2 delen, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Bestand “%1” bevat een letter met meer dan %2 combinerende tekens, de grens voor een tekstbestand: regel %3</translation>
+        <translation>Bestand “%1” bevat een letter met meer dan %2 combinerende tekens, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeenschappelijke kathode: voedingslijnen weer zoals bij de start, NPN-transistors 8050, alle potmeters op 0</translation>
+        <translation>Gemeenschappelijke kathode: voedingslijnen weer zoals bij het starten, NPN-transistors 8050, alle potmeters op 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
