@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Poznaj, jak tranzystory mieszają kolor diody LED RGB</translation>
+        <translation>Zobacz, jak tranzystory mieszają kolory w diodzie LED RGB</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>kasztanowy</translation>
+        <translation>bordowy</translation>
     </message>
     <message>
         <source>white</source>
@@ -320,22 +320,22 @@
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Plik „%1” ma więcej wierszy niż limit %2 dla pliku tekstowego</translation>
+        <translation>Plik „%1” przekracza limit %2 wierszy dla pliku tekstowego</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Plik „%1” ma wiersz dłuższy niż limit %2 znaków dla pliku tekstowego: wiersz %3</translation>
+        <translation>Plik „%1” ma wiersz przekraczający limit %2 znaków dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Plik „%1” zawiera znak złożony z więcej niż %2 części (litera ze znakami łączącymi albo połączone emoji), co przekracza limit dla pliku tekstowego: wiersz %3</translation>
+        <translation>Plik „%1” zawiera znak złożony z ponad %2 części (litera ze znakami diakrytycznymi albo połączone emoji), co przekracza limit dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Plik „%1” zawiera literę z więcej niż %2 znakami łączącymi, co przekracza limit dla pliku tekstowego: wiersz %3</translation>
+        <translation>Plik „%1” zawiera literę z ponad %2 znakami diakrytycznymi, co przekracza limit dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Poznaj, jak trzy stopnie tranzystorowe mieszają kolor diody LED RGB</translation>
+        <translation>Zobacz, jak trzy stopnie tranzystorowe mieszają kolory w diodzie LED RGB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -457,7 +457,7 @@
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Wspólna anoda: linie zasilania zamienione, tranzystory PNP 8550, wszystkie potencjometry na 0</translation>
+        <translation>Wspólna anoda: linie zasilania zamienione miejscami, tranzystory PNP 8550, wszystkie potencjometry na 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
@@ -475,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Wzór jasności wyłączony: dioda rysowana pełnym kolorem od następnej zmiany</translation>
+        <translation>Pokazywanie jasności wyłączone: dioda rysowana pełnym kolorem od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Wzór jasności włączony: przygaszone kolory kreskowane od następnej zmiany</translation>
+        <translation>Pokazywanie jasności włączone: przygaszone kolory kreskowane od następnej zmiany</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -691,7 +691,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Wyłącz wzór jasności</translation>
+        <translation>Wyłącz pokazywanie jasności</translation>
     </message>
     <message>
         <source>Language</source>
