@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен із яких налаштовується потенціометром, керують червоною, зеленою й синьою частинами одного RGB-світлодіода.</translation>
+        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен із яких регулюється потенціометром, керують червоною, зеленою й синьою частинами одного RGB-світлодіода.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>червоно-помаранчевий</translation>
+        <translation>помаранчево-червоний</translation>
     </message>
     <message>
         <source>gold</source>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>каштановий</translation>
+        <translation>бордовий</translation>
     </message>
     <message>
         <source>white</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>у ньому заявлено розмір %1 × %2 пікс., більший за %3 × %3</translation>
+        <translation>у ньому вказано розмір %1 × %2 пікс., більший за %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
