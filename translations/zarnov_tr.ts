@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 parçayı aşan bir karakter var (birleşen işaretleriyle bir harf ya da birleştirilmiş emojiler): satır %3</translation>
+        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 parçayı aşan bir karakter var (birleştirici işaretleriyle bir harf ya da birleştirilmiş emojiler): satır %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 birleşen işareti aşan bir harf var: satır %3</translation>
+        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 birleştirici işareti aşan bir harf var: satır %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -371,12 +371,12 @@
     <message>
         <source> LED is off </source>
         <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
-        <translation> LED sönük </translation>
+        <translation> LED yanmıyor </translation>
     </message>
     <message>
         <source>LED off</source>
         <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
-        <translation>LED sönük</translation>
+        <translation>LED yanmıyor</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Bakılan yer: %1</translation>
+        <translation>Dosyaların arandığı klasör: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -466,11 +466,11 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk</translation>
+        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk gösterilir</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık</translation>
+        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık gösterilir</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Tam ekran kapalı, yakınlaştırma %%1</translation>
+        <translation>Tam ekrandan çıkıldı, yakınlaştırma %%1</translation>
     </message>
 </context>
 <context>

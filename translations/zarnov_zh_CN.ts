@@ -162,7 +162,7 @@
     <message>
         <source>teal</source>
         <extracomment>(0, 128, 128)</extracomment>
-        <translation>蓝绿色</translation>
+        <translation>深青色</translation>
     </message>
     <message>
         <source>cyan</source>
