@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeinsame Kathode: Versorgungsleitungen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+        <translation>Gemeinsame Kathode: Versorgungsleitungen wie beim Programmstart, NPN-Transistoren 8050, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
