@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versión 1.0: simulador para el aula de la mezcla de colores con un LED RGB.</translation>
+        <translation>Versión 1.0: simulador de mezcla de colores con un LED RGB, para el aula.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov necesita una pantalla gráfica (X11 o Wayland) para mostrar su ventana.</translation>
+        <translation>zarnov necesita un entorno gráfico (X11 o Wayland) para mostrar su ventana.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
