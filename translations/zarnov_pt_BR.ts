@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul exibidos em decimal ou hexadecimal e os nomes das cores conhecidas.</translation>
+        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul exibidos em decimal ou hexadecimal e o nome das cores mais conhecidas.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos ou emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos, ou vários emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
