@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>كستنائي</translation>
+        <translation>عنّابي</translation>
     </message>
     <message>
         <source>white</source>
@@ -300,7 +300,7 @@
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>البيانات مبتورة</translation>
+        <translation>البيانات ناقصة</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>عدد المسوح المخزّنة فيها %1، أي أكثر من %2</translation>
+        <translation>عدد مراحل المسح المخزّنة فيها %1، أي أكثر من %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -810,7 +810,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>يحتاج zarnov إلى واجهة رسومية (X11 أو Wayland) ليُظهر نافذته.</translation>
+        <translation>يحتاج zarnov إلى خادم عرض رسومي (X11 أو Wayland) ليُظهر نافذته.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
