@@ -466,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>10進数：次の変化から値を10進数で表示</translation>
+        <translation>10進数：次の更新から値を10進数で表示</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>16進数：次の変化から値を16進数で表示</translation>
+        <translation>16進数：次の更新から値を16進数で表示</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LEDの明るさ表示は無効：次の変化からLEDを塗りつぶしで表示</translation>
+        <translation>LEDの明るさ表示は無効：次の更新からLEDを塗りつぶしで表示</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LEDの明るさ表示は有効：次の変化から暗い色を斜線で表示</translation>
+        <translation>LEDの明るさ表示は有効：次の更新から暗い色を斜線で表示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -599,7 +599,7 @@
     <message>
         <source>Electronics:</source>
         <extracomment>The About box&apos;s first line.</extracomment>
-        <translation>エレクトロニクス：</translation>
+        <translation>電子回路：</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>電子回路シミュレーション：シンプルなQuorvel</translation>
+        <translation>シンプルな電子回路シミュレーション：Quorvel</translation>
     </message>
     <message>
         <source>Undo</source>
