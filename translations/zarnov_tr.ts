@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: Her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi kısımlarını sürer.</translation>
+        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: Her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi bacaklarını sürer.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -275,7 +275,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>“%1” dosyası bir resim için %2 olan sınırı aşıyor</translation>
+        <translation>“%1” dosyası, resimler için sınır olan %2 boyutunu aşıyor</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>%1 × %2 piksel bildiriyor, bu %3 × %3 değerinden fazla</translation>
+        <translation>Boyutu %1 × %2 piksel olarak bildirilmiş, bu %3 × %3 sınırından büyük</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>%1 taramada saklanmış, bu %2 değerinden fazla</translation>
+        <translation>%1 taramada saklanmış, bu %2 sınırından fazla</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -315,27 +315,27 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>“%1” dosyası bir metin dosyası için %2 olan sınırı aşıyor</translation>
+        <translation>“%1” dosyası, metin dosyaları için sınır olan %2 boyutunu aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 satırdan fazla satır var</translation>
+        <translation>“%1” dosyası, metin dosyaları için sınır olan %2 satırı aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 karakterden uzun bir satır var: satır %3</translation>
+        <translation>“%1” dosyasının %3. satırı, metin dosyaları için sınır olan %2 karakteri aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 parçayı aşan bir karakter var (birleştirici işaretleriyle bir harf ya da birleştirilmiş emojiler): satır %3</translation>
+        <translation>“%1” dosyasının %3. satırında, metin dosyaları için sınır olan %2 parçayı aşan bir karakter var (birleştirici işaretleriyle bir harf ya da birleştirilmiş emojiler)</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 birleştirici işareti aşan bir harf var: satır %3</translation>
+        <translation>“%1” dosyasının %3. satırında, metin dosyaları için sınır olan %2 birleştirici işareti aşan bir harf var</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -436,7 +436,7 @@
     <message>
         <source>P%1 to %2</source>
         <extracomment>A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).</extracomment>
-        <translation>P%1 artık %2</translation>
+        <translation>P%1 konumu %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -466,11 +466,11 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk gösterilir</translation>
+        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk olarak gösterilir</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık gösterilir</translation>
+        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık olarak gösterilir</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
