@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>le fichier n’a pas répondu en %1 secondes</translation>
+        <translation>le fichier n’a pas répondu dans un délai de %1 secondes</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Luminosité de la LED ignorée&#x202f;: LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED ignorée&#x202f;: LED en couleur pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>

@@ -475,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Ledhelderheid uitgeschakeld: led effen vanaf de volgende wijziging</translation>
+        <translation>Ledhelderheid uitgeschakeld: led effen getekend vanaf de volgende wijziging</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
