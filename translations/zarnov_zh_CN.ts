@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov 显示一个混色电路的电路图：三路三极管驱动电路各由一个电位器调节，分别驱动同一个 RGB LED 中的红、绿、蓝三个发光单元。</translation>
+        <translation>Zarnov 显示一个混色电路的电路图：三路三极管电路各由一个电位器调节，分别驱动同一个 RGB LED 中的红、绿、蓝三个发光单元。</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>文件“%1”中有一行超过了文本文件的上限 %2 个字符：第 %3 行</translation>
+        <translation>文件“%1”中有一行超过了文本文件每行 %2 个字符的上限：第 %3 行</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字符（一个字母及其组合符号，或连在一起的表情符号）的组成部分超过了文本文件的上限 %2 个：第 %3 行</translation>
+        <translation>文件“%1”中有一个字符（一个字母及其组合符号，或连在一起的表情符号）由多于 %2 个部分组成，超出了文本文件的上限：第 %3 行</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字母带有的组合符号超过了文本文件的上限 %2 个：第 %3 行</translation>
+        <translation>文件“%1”中有一个字母带有多于 %2 个组合符号，超出了文本文件的上限：第 %3 行</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -604,7 +604,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>版本 1.0，一款用于课堂的 RGB LED 混色仿真器。</translation>
+        <translation>版本 1.0，一款用于课堂教学的 RGB LED 混色仿真软件。</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
