@@ -320,7 +320,7 @@
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Il file «%1» ha più righe del limite di %2 per un file di testo</translation>
+        <translation>Il file «%1» supera il limite di %2 righe per un file di testo</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
