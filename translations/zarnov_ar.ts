@@ -162,7 +162,7 @@
     <message>
         <source>teal</source>
         <extracomment>(0, 128, 128)</extracomment>
-        <translation>أزرق مخضر</translation>
+        <translation>أزرق بترولي</translation>
     </message>
     <message>
         <source>cyan</source>
