@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>його збережено в %1 проходах, а дозволено не більше ніж %2</translation>
+        <translation>кількість проходів (%1) перевищує допустиму (%2)</translation>
     </message>
     <message>
         <source>the data is damaged</source>
