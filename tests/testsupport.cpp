@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -281,6 +282,65 @@ QList<TsMessage> readTsFile(const QString& path)
         }
     }
     return xml.hasError() ? QList<TsMessage> {} : messages;
+}
+
+QList<GlossaryEntry> readGlossary(const QString& language)
+{
+    QFile file(QDir(QStringLiteral(ZARNOV_TRANSLATIONS_DIR))
+                   .filePath(QStringLiteral("glossary_%1.txt").arg(language)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const auto forms = [](const QString& field) {
+        QStringList list;
+        for (const QString& form : field.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!form.trimmed().isEmpty())
+                list.append(form.trimmed());
+        }
+        return list;
+    };
+    QList<GlossaryEntry> entries;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        if (fields.size() != 4)
+            return {};
+        entries.append({ fields.at(0).trimmed(), forms(fields.at(1)), forms(fields.at(2)),
+            forms(fields.at(3)) });
+    }
+    return entries;
+}
+
+bool glossaryFormFound(const QString& form, const QString& text)
+{
+    // A form with a capital is written as it must stand ("Retour", a key), one without in any case.
+    const Qt::CaseSensitivity cs
+        = std::any_of(form.begin(), form.end(), [](QChar c) { return c.isUpper(); })
+        ? Qt::CaseSensitive
+        : Qt::CaseInsensitive;
+    if (form.startsWith(QLatin1Char('=')))
+        return text.trimmed().compare(form.mid(1), cs) == 0;
+    // Each "*" stands for the rest of a word; a form's own ends are whole words' unless open.
+    const QString wordChar = QStringLiteral("[\\p{L}\\p{M}\\p{N}]");
+    QStringList parts;
+    for (const QString& part : form.split(QLatin1Char('*')))
+        parts.append(QRegularExpression::escape(part));
+    QString pattern = parts.join(wordChar + QLatin1Char('*'));
+    // Chinese and Japanese write no spaces between words: there, any place is a word's end.
+    const auto spaced = [](QChar c) {
+        return !((c >= u'\u3000' && c <= u'\u9fff') || (c >= u'\uff00' && c <= u'\uffef'));
+    };
+    // A word ends where a letter of those scripts begins, too ("Escで").
+    const QString edge
+        = QStringLiteral("^|$|[^\\p{L}\\p{M}\\p{N}]|[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]");
+    if (!form.startsWith(QLatin1Char('*')) && spaced(form.front()))
+        pattern.prepend(QStringLiteral("(?<=") + edge + QLatin1Char(')'));
+    if (!form.endsWith(QLatin1Char('*')) && spaced(form.back()))
+        pattern.append(QStringLiteral("(?=") + edge + QLatin1Char(')'));
+    const QRegularExpression expression(pattern,
+        cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                  : QRegularExpression::NoPatternOption);
+    return text.contains(expression);
 }
 
 QStringList sourceTranslationFiles()

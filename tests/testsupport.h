@@ -175,6 +175,21 @@ QList<TsMessage> readTsFile(const QString& path);
 // The repository's translation files, one per language.
 QStringList sourceTranslationFiles();
 
+// One line of a language's glossary: a concept of the lesson, the English words that name it,
+// the words the language's textbooks name it by, and the words it must never be called.
+struct GlossaryEntry {
+    QString id;
+    QStringList english;
+    QStringList terms;
+    QStringList never;
+};
+// The entries of translations/glossary_CODE.txt; none where the file cannot be read.
+QList<GlossaryEntry> readGlossary(const QString& language);
+// Whether a glossary form occurs in a text: a word or a phrase, whole unless a "*" opens it at
+// that end ("Poti*" also finds "Potis"); "=" before it asks for the whole text. A form with a
+// capital letter is found only as it is written, one without in any case.
+bool glossaryFormFound(const QString& form, const QString& text);
+
 // The colour at a point of a widget as it is painted on screen, in logical coordinates.
 QColor grabbedColour(QWidget* widget, const QPoint& point);
 

@@ -52,7 +52,7 @@ QString cannotOpen(const QString& name, const char* reason)
 QString notAPicture(const char* why)
 {
     return QStringLiteral("File \"power_supply.jpg\" is not a readable JPEG picture: %1")
-        .arg(QLatin1String(why));
+        .arg(QString::fromUtf8(why));
 }
 
 QByteArray encoded(const QString& text, QStringEncoder::Encoding encoding, bool mark = true)
@@ -191,10 +191,10 @@ void TestDataFiles::filesUnderTheirNames_data()
         << Picture << "sparse" << jpeg << 300'000'000LL << pictureTooLarge << none;
     row("picture: header declaring 5000 x 5000")
         << Picture << "bytes" << withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(5000, 5000))
-        << 0LL << notAPicture("it declares 5000 x 5000 pixels, more than 4096 x 4096") << none;
+        << 0LL << notAPicture("it declares 5000 × 5000 pixels, more than 4096 × 4096") << none;
     row("picture: header declaring 4097 x 100")
         << Picture << "bytes" << withDeclaredSize(jpegBytes(QSize(64, 48)), QSize(4097, 100)) << 0LL
-        << notAPicture("it declares 4097 x 100 pixels, more than 4096 x 4096") << none;
+        << notAPicture("it declares 4097 × 100 pixels, more than 4096 × 4096") << none;
     const QByteArray withThumbnail = withExifThumbnail(jpeg);
     // Cut in the main picture's scan data, well behind the thumbnail and its end marker.
     const QByteArray cut = withThumbnail.left(withThumbnail.size() - jpeg.size() / 3);

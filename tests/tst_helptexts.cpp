@@ -3,9 +3,11 @@
 // the real menu bar, every item its list of the menus names is an item of that menu, every text
 // it quotes is one the program shows or says (a colour name as the LED label shows it, a label,
 // a notification, a menu item, Undo and Redo as they name a step), and it quotes with the marks
-// the translation quotes with.
+// the translation quotes with; its keys are the menus' own, its lines keep the language's
+// typography, and right to left every Latin run of it and of the program reads as written.
 #include "testsupport.h"
 
+#include "app/datafiles.h"
 #include "app/language.h"
 #include "circuit/announcer.h"
 #include "circuit/circuithistory.h"
@@ -17,18 +19,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QShortcut>
 #include <QSlider>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -87,6 +98,148 @@ QString around(const QString& text, qsizetype at, qsizetype length)
     return QStringLiteral("…") + text.mid(from, at - from + length + 30) + QStringLiteral("…");
 }
 
+bool isDirectionMark(QChar c)
+{
+    return c == u'\u200e' || c == u'\u200f' || c == u'\u061c' || (c >= u'\u2066' && c <= u'\u2069');
+}
+
+// A line laid out right to left, as the help window and the boxes lay out a line of a language
+// written right to left.
+class RightToLeftLine {
+public:
+    RightToLeftLine(const QString& text, const QFont& font)
+        : m_text(text)
+        , m_layout(text, font)
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        m_layout.setTextOption(option);
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_line.setLineWidth(1e6);
+        m_layout.endLayout();
+    }
+
+    // Where the glyphs of each character of text[from, to) begin on screen, in the text's order;
+    // spaces and direction marks, which draw nothing, left out.
+    QList<qreal> lefts(qsizetype from, qsizetype to) const
+    {
+        QList<qreal> xs;
+        for (qsizetype at = from; at < to; ++at) {
+            if (m_text.at(at).isSpace() || isDirectionMark(m_text.at(at)))
+                continue;
+            const QList<QGlyphRun> runs = m_line.glyphRuns(int(at), 1);
+            if (runs.isEmpty())
+                continue;
+            qreal x = 1e9;
+            for (const QGlyphRun& run : runs) {
+                for (const QPointF& p : run.positions())
+                    x = std::min(x, p.x());
+            }
+            xs.append(x);
+        }
+        return xs;
+    }
+
+    // Whether text[from, to) reads on screen as it is written: each glyph to the right of the
+    // one before.
+    bool readsAsWritten(qsizetype from, qsizetype to) const
+    {
+        const QList<qreal> xs = lefts(from, to);
+        return std::adjacent_find(xs.begin(), xs.end(), std::greater_equal<qreal>()) == xs.end();
+    }
+
+private:
+    QString m_text;
+    QTextLayout m_layout;
+    QTextLine m_line;
+};
+
+// Where a run of Latin letters, digits, units or keys ("+5V", "10 kΩ", "Ctrl++", a folder)
+// stands in a right-to-left line, it must read on screen as it is written: each of its glyphs to
+// the right of the one before. Runs with no letter of the line's own script between them are a
+// list ("P1، P2، P3") and read right to left as the line does: each to the left of the one before.
+// The runs of the line that do not, and the lists, are returned.
+QStringList runsNotAsWritten(const QString& line, const QFont& font)
+{
+    const auto inRun = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Greek
+            || (c >= u'0' && c <= u'9') || (c >= u'\u2080' && c <= u'\u2089')
+            || QStringView(u" +-\u2212\u00d7=\u2248/.,%()'_<>\u00b0\u00b5").contains(c);
+    };
+    const auto rightToLeft
+        = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
+    const RightToLeftLine laidOut(line, font);
+
+    QStringList faults;
+    struct Run {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        qreal left = 0;
+        qreal right = 0;
+    };
+    std::optional<Run> previous;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (!inRun(line.at(i))) {
+            ++i;
+            continue;
+        }
+        // A run ends at a letter of another script, at two spaces between columns, and at a
+        // bracket's outer side: "80 (8 × 16 = 128)" is a number and a remark on it.
+        qsizetype from = i;
+        const auto ends = [&line](qsizetype at) {
+            const QChar next = at + 1 < line.size() ? line.at(at + 1) : QChar();
+            const QChar before = at > 0 ? line.at(at - 1) : QChar();
+            return (line.at(at) == u' ' && (next == u' ' || next == u'('))
+                || (line.at(at) == u' ' && before == u')');
+        };
+        while (i < line.size() && (inRun(line.at(i)) || isDirectionMark(line.at(i))) && !ends(i))
+            ++i;
+        if (i == from) {
+            ++i;
+            continue;
+        }
+        qsizetype to = i;
+        // The sentence's own punctuation and brackets around the run belong to the line.
+        const QStringView edge(u" .,:;()");
+        while (from < to && (edge.contains(line.at(from)) || isDirectionMark(line.at(from))))
+            ++from;
+        while (to > from && (edge.contains(line.at(to - 1)) || isDirectionMark(line.at(to - 1))))
+            --to;
+        // A line of dashes reads the same either way; a run that opens or closes with an
+        // operator ("× 255 / 10000") goes on a formula written in the line's own words and runs
+        // with them.
+        const QStringView span = QStringView(line).mid(from, to - from).trimmed();
+        const QStringView operators(u"\u00d7=\u2248/+-\u2212<>");
+        if (std::none_of(span.begin(), span.end(), [](QChar c) { return c.isLetterOrNumber(); })
+            || (span.size() > 1 && operators.contains(span.front()) && span.at(1) == u' ')
+            || (span.size() > 1 && operators.contains(span.back())
+                && span.at(span.size() - 2) == u' '))
+            continue;
+        const QList<qreal> xs = laidOut.lefts(from, to);
+        if (xs.isEmpty())
+            continue;
+        const Run run { from, to, *std::min_element(xs.begin(), xs.end()),
+            *std::max_element(xs.begin(), xs.end()) };
+        const QStringView between
+            = previous ? QStringView(line).mid(previous->to, from - previous->to) : QStringView();
+        // Two runs inside one left-to-right isolate read left to right, as a whole.
+        const QStringView before = QStringView(line).left(previous ? previous->from : 0);
+        const bool oneIsolate = before.count(u'\u2066') > before.count(u'\u2069')
+            && !between.contains(u'\u2066') && !between.contains(u'\u2069');
+        if (!laidOut.readsAsWritten(from, to))
+            faults.append(line.mid(from, to - from));
+        else if (previous && !oneIsolate
+            && std::none_of(between.begin(), between.end(), rightToLeft)
+            && run.right >= previous->left)
+            faults.append(line.mid(previous->from, to - previous->from));
+        previous = run;
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestHelpTexts : public WindowTest {
@@ -98,6 +251,14 @@ private slots:
 
     void helpTextMatchesTheProgram_data();
     void helpTextMatchesTheProgram();
+    void helpShortcutsAreTheMenus_data();
+    void helpShortcutsAreTheMenus();
+    void shortWordsKeptWithTheNext_data();
+    void shortWordsKeptWithTheNext();
+    void runsReadAsWritten_data();
+    void runsReadAsWritten();
+    void rightToLeftReadsAsWritten_data();
+    void rightToLeftReadsAsWritten();
 
 private:
     QMainWindow& window() const { return *circuitWindow(); }
@@ -398,6 +559,216 @@ void TestHelpTexts::helpTextMatchesTheProgram()
 
     if (!faults.isEmpty())
         QFAIL(qPrintable(language + QStringLiteral(":\n") + faults.join(u'\n')));
+}
+
+void TestHelpTexts::helpShortcutsAreTheMenus_data() { helpTextMatchesTheProgram_data(); }
+
+void TestHelpTexts::helpShortcutsAreTheMenus()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    m_windows = startZarnovPastFirstFrame();
+    ui().mHelpHelp->trigger();
+    QVERIFY(fHelp->Memo1);
+    // The keys as the program names them: the menu items' shortcuts, the windows' own keys, and
+    // Shift+Tab, which goes back along the focus chain.
+    QSet<QString> shown {
+        QKeySequence(Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText)
+    };
+    for (QWidget* top : { static_cast<QWidget*>(&window()), static_cast<QWidget*>(fHelp) }) {
+        for (const QAction* action : top->findChildren<QAction*>()) {
+            for (const QKeySequence& keys : action->shortcuts())
+                shown.insert(keys.toString(QKeySequence::NativeText));
+        }
+        for (const QShortcut* shortcut : top->findChildren<QShortcut*>())
+            shown.insert(shortcut->key().toString(QKeySequence::NativeText));
+    }
+    // A key pressed with others, as the help writes it: "Strg+Umschalt+Z", "Ctrl++", "Ctrl+-".
+    static const QRegularExpression combination(
+        QStringLiteral("(?<![\\p{Latin}\\p{Cyrillic}\\d])[\\p{Latin}\\p{Cyrillic}]+"
+                       "(?:\\+(?:[\\p{Latin}\\p{Cyrillic}\\d]+|\\+|-))+"));
+    QStringList faults;
+    const QString help = withoutDirectionMarks(fHelp->Memo1->toPlainText());
+    for (const QRegularExpressionMatch& match : combination.globalMatch(help)) {
+        if (!shown.contains(match.captured()))
+            faults.append(match.captured());
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(language + QStringLiteral(": keys the menus name otherwise: ")
+            + faults.join(QStringLiteral(", ")) + QStringLiteral("; the menus name ")
+            + QStringList(shown.begin(), shown.end()).join(QStringLiteral(", "))));
+}
+
+void TestHelpTexts::shortWordsKeptWithTheNext_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+    // Polish typography never leaves a one-letter conjunction or preposition at a line's end.
+    QTest::newRow("pl") << QStringLiteral("pl")
+                        << QStringList { QStringLiteral("a"), QStringLiteral("i"),
+                               QStringLiteral("o"), QStringLiteral("u"), QStringLiteral("w"),
+                               QStringLiteral("z") };
+}
+
+void TestHelpTexts::shortWordsKeptWithTheNext()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+    QFile file(QDir(QStringLiteral(ZARNOV_DATA_DIR)).filePath(helpFileName(language)));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList faults;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A no-break space joins a word to the next, so only an ordinary space ends one here.
+        const QString line = lines.at(i).trimmed();
+        if (words.contains(line.mid(line.lastIndexOf(u' ') + 1), Qt::CaseInsensitive))
+            faults.append(QStringLiteral("line %1: %2").arg(i + 1).arg(line));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestHelpTexts::runsReadAsWritten_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("notAsWritten");
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    QTest::newRow("a supply label")
+        << QStringLiteral("الخط العلوي هو +5V والسفلي") << QStringList { QStringLiteral("+5V") };
+    QTest::newRow("a supply label, isolated")
+        << QStringLiteral("الخط العلوي هو %1+5V%2 والسفلي").arg(lri, pdi) << QStringList();
+    QTest::newRow("a value and its unit")
+        << QStringLiteral("مقاومة قيمتها 10 kΩ موصولة") << QStringList { QStringLiteral("10 kΩ") };
+    QTest::newRow("a value and its unit, isolated")
+        << QStringLiteral("مقاومة قيمتها %110 kΩ%2 موصولة").arg(lri, pdi) << QStringList();
+    QTest::newRow("a shortcut in brackets")
+        << QStringLiteral("النافذة أكبر (Ctrl++)") << QStringList { QStringLiteral("Ctrl++") };
+    QTest::newRow("a shortcut in brackets, isolated")
+        << QStringLiteral("النافذة أكبر (%1Ctrl++%2)").arg(lri, pdi) << QStringList();
+    QTest::newRow("a folder") << QStringLiteral("بحث في: /home/teacher/zarnov 2")
+                              << QStringList { QStringLiteral("/home/teacher/zarnov 2") };
+    QTest::newRow("a folder, isolated")
+        << QStringLiteral("بحث في: %1/home/teacher/zarnov 2%2").arg(lri, pdi) << QStringList();
+    QTest::newRow("a list") << QStringLiteral("المنزلقات (P1، P2، P3)")
+                            << QStringList { QStringLiteral("P1، P2"), QStringLiteral("P2، P3") };
+    QTest::newRow("a list, each item its own")
+        << QStringLiteral("المنزلقات (P1 و P2 و P3)") << QStringList();
+    QTest::newRow("a list, isolated")
+        << QStringLiteral("يظهر هكذا: %1، %2، %3، لأن")
+               .arg(lri + QStringLiteral("FF") + pdi, lri + QStringLiteral("A5") + pdi,
+                   lri + QStringLiteral("00") + pdi)
+        << QStringList();
+    QTest::newRow("a name in quotation marks") << QStringLiteral("لا يمكن تشغيل منصة Qt «xcb»")
+                                               << QStringList { QStringLiteral("Qt «xcb") };
+    QTest::newRow("a name in quotation marks, isolated")
+        << QStringLiteral("لا يمكن تشغيل منصة Qt «%1xcb%2»").arg(lri, pdi) << QStringList();
+    QTest::newRow("two runs in one isolate")
+        << QStringLiteral("لا يمكن تشغيل %1Qt «xcb»%2").arg(lri, pdi) << QStringList();
+    QTest::newRow("words and numbers alone")
+        << QStringLiteral("الزر F10 يفتح القوائم، و P1 على 10000") << QStringList();
+}
+
+void TestHelpTexts::runsReadAsWritten()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, notAsWritten);
+    QCOMPARE(runsNotAsWritten(line, QApplication::font()), notAsWritten);
+}
+
+void TestHelpTexts::rightToLeftReadsAsWritten_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language& language : programLanguages()) {
+        setLanguage(QString::fromLatin1(language.code));
+        if (QGuiApplication::tr("QT_LAYOUT_DIRECTION") == QLatin1String("RTL"))
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    }
+    setLanguage(QStringLiteral("en"));
+}
+
+void TestHelpTexts::rightToLeftReadsAsWritten()
+{
+    QFETCH(QString, language);
+    setLanguage(language);
+    m_windows = startZarnovPastFirstFrame();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    ui().mHelpHelp->trigger();
+    QVERIFY(fHelp->Memo1);
+
+    // The help window draws the language in a face made for its script, not in a Latin
+    // typewriter's.
+    const QFontInfo face(fHelp->Memo1->font());
+    QVERIFY2(!face.fixedPitch()
+            && QFontDatabase::writingSystems(face.family()).contains(QFontDatabase::Arabic),
+        qPrintable(face.family()));
+
+    // Every line of the help, every text the program shows or says, an error box's texts with
+    // the folder they name, the boxes of files over their limits, and the lines on the terminal.
+    QStringList lines = fHelp->Memo1->toPlainText().split(u'\n');
+    const QSet<QString> program = programTexts(menuPaths());
+    // A caption without a letter of the script, such as the board's "220 Ω", runs left to right
+    // as a whole outside the help text.
+    for (const QString& text : program) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            }))
+            lines.append(text);
+    }
+    m_data->remove(QStringLiteral("power_supply2.jpg"));
+    ui().mOptionsLedAnode->trigger();
+    for (const Message& message : std::as_const(m_capture->messages)) {
+        const auto box = createMessageBox(message);
+        lines += box->windowTitle();
+        lines += box->text().split(u'\n');
+        lines += box->informativeText();
+    }
+    // A file over its limit is named with the limit and its unit ("16 MiB").
+    for (const QString& name : { QStringLiteral("power_supply.jpg"), helpFileName(language) }) {
+        const bool picture = name.endsWith(QLatin1String(".jpg"));
+        m_data->writeSparse(name, {}, (picture ? MaxPictureFileBytes : MaxTextFileBytes) + 1);
+        try {
+            if (picture)
+                loadPicture(name);
+            else
+                loadTextLines(name);
+            QFAIL(qPrintable(name + QStringLiteral(" read past its limit")));
+        } catch (const FileError& error) {
+            lines += error.text();
+        }
+    }
+    // The terminal's lines when no display answers, with each kind of name the program puts
+    // in them: a display's (":0") and a Qt platform's ("xcb"); the name reads as written.
+    QStringList faults;
+    const QString file = QDir(QStringLiteral(ZARNOV_TRANSLATIONS_DIR))
+                             .filePath(QStringLiteral("zarnov_%1.ts").arg(language));
+    for (const TsMessage& message : readTsFile(file)) {
+        if (message.context != QLatin1String("main"))
+            continue;
+        const QString translated
+            = QCoreApplication::translate("main", message.source.toUtf8().constData());
+        const qsizetype at = translated.indexOf(QLatin1String("%1"));
+        if (at < 0) {
+            lines += translated;
+            continue;
+        }
+        for (const QString& name : { QStringLiteral(":0"), QStringLiteral("xcb") }) {
+            const QString line = translated.arg(name);
+            if (!RightToLeftLine(line, fHelp->Memo1->font()).readsAsWritten(at, at + name.size()))
+                faults.append(name + QStringLiteral("    in: ") + line);
+            lines += line;
+        }
+    }
+    for (const QString& line : std::as_const(lines)) {
+        const QStringList runs = runsNotAsWritten(line, fHelp->Memo1->font());
+        if (!runs.isEmpty())
+            faults.append(runs.join(QStringLiteral(" | ")) + QStringLiteral("    in: ") + line);
+    }
+    // One line each: a failure's message is cut short.
+    for (const QString& fault : std::as_const(faults))
+        qInfo().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 runs read otherwise than written").arg(faults.size())));
 }
 
 QTEST_MAIN(TestHelpTexts)

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -92,8 +93,21 @@ void TestTranslationFiles::everyTextFinished()
         return m.source == QLatin1String("QT_LAYOUT_DIRECTION")
             && m.translation == QLatin1String("RTL");
     });
+    // A command's name with the step it acts on ("Undo %1" beside "Undo") must not read as two
+    // commands side by side: the language joins them with a colon, quotation marks or a case.
+    QHash<QString, QString> commands;
+    for (const TsMessage& m : messages)
+        commands.insert(m.source, m.translation);
     QStringList faults;
     for (const TsMessage& m : messages) {
+        const QString command = m.source.chopped(std::min<qsizetype>(3, m.source.size()));
+        if (m.source.endsWith(QLatin1String(" %1")) && commands.contains(command)) {
+            const QString alone = commands.value(command);
+            if (m.translation == alone + QStringLiteral(" %1")
+                || m.translation == alone + QStringLiteral("%1"))
+                faults.append(QStringLiteral("reads as two commands side by side: \"")
+                    + m.translation + QLatin1Char('"'));
+        }
         const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
         if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
             faults.append(QStringLiteral("no longer in the sources: ") + where);

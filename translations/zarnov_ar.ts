@@ -16,25 +16,25 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري وأسماء الألوان المعروفة.</translation>
+        <translation>يحرّك الطلاب المنزلقات الثلاثة، وينقرون على المفتاح المرسوم لتغذية الدائرة، ويشاهدون الـLED يأخذ اللون الممزوج، مع عرض مستويات الأحمر والأخضر والأزرق بالنظام العشري أو الست عشري، وعرض أسماء الألوان المعروفة.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>تأتي الدائرة بشكلين: LED بمهبط مشترك مع ترانزستورات NPN، وLED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
+        <translation>للدائرة شكلان: LED بمهبط مشترك مع ترانزستورات NPN، و LED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>تراجع عن %1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>تراجع: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>إعادة %1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>إعادة: %1</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <source>teal</source>
         <extracomment>(0, 128, 128)</extracomment>
-        <translation>أزرق مخضر</translation>
+        <translation>أزرق بترولي</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>كستنائي</translation>
+        <translation>عنّابي</translation>
     </message>
     <message>
         <source>white</source>
@@ -245,7 +245,7 @@
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
-        <translation>تعذّر فتح الملف «%1»: %2</translation>
+        <translation>تعذّر فتح الملف «⁦%1⁩»: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -265,17 +265,17 @@
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
         <extracomment>Reading stopped half-way: %1 is the file&apos;s name, %2 why, in the system&apos;s words.</extracomment>
-        <translation>تعذّرت قراءة الملف «%1»: %2</translation>
+        <translation>تعذّرت قراءة الملف «⁦%1⁩»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>الملف «%1» ليس صورة JPEG قابلة للقراءة: %2</translation>
+        <translation>الملف «⁦%1⁩» ليس صورة JPEG قابلة للقراءة: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>الملف «%1» أكبر من الحد المسموح به للصورة وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للصورة وهو ⁦%2⁩</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -293,34 +293,34 @@
         <translation>تعذّر فك ترميز بيانات JPEG</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>يعلن عن %1 x %2 بكسل، أكثر من %3 x %3</translation>
+        <translation>أبعادها المعلنة ⁦%1 × %2⁩ بكسل، أي أكثر من ⁦%3 × %3⁩</translation>
     </message>
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>البيانات مبتورة</translation>
+        <translation>البيانات ناقصة</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>الملف «%1» أكبر من الحد المسموح به للملف النصي وهو %2</translation>
+        <translation>الملف «⁦%1⁩» أكبر من الحد المسموح به للملف النصي وهو ⁦%2⁩</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>الملف «%1» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
+        <translation>الملف «⁦%1⁩» فيه أسطر أكثر من الحد المسموح به للملف النصي وهو %2 سطر</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>في الملف «%1» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
+        <translation>في الملف «⁦%1⁩» سطر أطول من الحد المسموح به للملف النصي وهو %2 حرف: السطر %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>إنها مخزّنة في %1 مسحًا، أي أكثر من %2</translation>
+        <translation>عدد مراحل المسح المخزّنة فيها %1، أي أكثر من %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>الملف «%1» فيه حرف يتجاوز حد %2 جزءًا لملف نصي (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف يتجاوز الحد المسموح به للملف النصي وهو %2 جزءًا (حرف مع علامات التشكيل المركّبة عليه، أو رموز تعبيرية موصولة): السطر %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>الملف «%1» فيه حرف عليه أكثر من حد %2 علامات تشكيل مركّبة لملف نصي: السطر %3</translation>
+        <translation>الملف «⁦%1⁩» فيه حرف عليه علامات تشكيل مركّبة أكثر من الحد المسموح به للملف النصي وهو %2 علامات: السطر %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -409,14 +409,14 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>مكان البحث: %1</translation>
+        <translation>مكان البحث: ⁦%1⁩</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1، %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>، </translation>
     </message>
     <message>
@@ -451,12 +451,13 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>مصعد مشترك: خطا التغذية متبادلان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
+        <translation>مصعد مشترك: خطا التغذية معكوسان، ترانزستورات PNP 8550، كل البوتنشيومترات على 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
@@ -474,7 +475,7 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>سطوع الـLED معطّل: الـLED ممتلئ ابتداءً من التغيير التالي</translation>
+        <translation>سطوع الـLED معطّل: الـLED مصمت ابتداءً من التغيير التالي</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
@@ -483,7 +484,7 @@
     <message>
         <source>Zoom %1 %</source>
         <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
-        <translation>التكبير %1٪</translation>
+        <translation>نسبة التكبير %1٪</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>قائمة %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1، الموضع %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>تمت الإعادة: %1</translation>
     </message>
     <message>
@@ -512,11 +513,11 @@
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>ملء الشاشة، التكبير %1٪</translation>
+        <translation>ملء الشاشة، نسبة التكبير %1٪</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>إنهاء ملء الشاشة، التكبير %1٪</translation>
+        <translation>الخروج من ملء الشاشة، نسبة التكبير %1٪</translation>
     </message>
 </context>
 <context>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -615,7 +662,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>الإصدار 1.0، محاكٍ للصف الدراسي: مزج الألوان باستخدام RGB LED.</translation>
+        <translation>الإصدار 1.0، برنامج محاكاة مدرسي لمزج الألوان باستخدام RGB LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -821,17 +868,17 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>يحتاج zarnov إلى شاشة رسومية (X11 أو Wayland) لعرض نافذته.</translation>
+        <translation>يحتاج zarnov إلى خادم عرض رسومي (X11 أو Wayland) ليُظهر نافذته.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>تعذّر على zarnov الاتصال بخادم العرض «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض «⁦%1⁩»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «%1»</translation>
+        <translation>تعذّر على zarnov الاتصال بخادم العرض: لا يمكن تشغيل منصة Qt «⁦%1⁩»</translation>
     </message>
 </context>
 </TS>

@@ -11,29 +11,29 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov zeigt den Schaltplan einer Farbmischschaltung: Drei Transistorstufen, jede mit einem Potentiometer eingestellt, steuern den roten, grünen und blauen Teil einer RGB-LED.</translation>
+        <translation>Zarnov zeigt den Schaltplan einer Farbmischschaltung: Drei Transistorstufen, die jeweils mit einem Potentiometer eingestellt werden, steuern den roten, grünen und blauen Teil einer RGB-LED.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt, mit den Rot-, Grün- und Blaustufen dezimal oder hexadezimal und den Namen bekannter Farben.</translation>
+        <translation>Schülerinnen und Schüler bewegen die drei Schieberegler, schalten mit einem Klick auf den gezeichneten Schalter die Schaltung ein und sehen, wie die LED die gemischte Farbe annimmt. Rot-, Grün- und Blauwert werden dezimal oder hexadezimal angezeigt, bekannte Farben mit ihrem Namen.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Die Schaltung gibt es in zwei Formen: eine LED mit gemeinsamer Kathode und NPN-Transistoren und eine LED mit gemeinsamer Anode und PNP-Transistoren. Ein Hilfefenster erklärt, wie sie funktioniert. Nichts wird gespeichert und nichts wird irgendwohin gesendet.</translation>
+        <translation>Die Schaltung gibt es in zwei Varianten: mit NPN-Transistoren für eine LED mit gemeinsamer Kathode und mit PNP-Transistoren für eine LED mit gemeinsamer Anode. Ein Hilfefenster erklärt, wie sie funktioniert. Das Programm speichert nichts und sendet keine Daten.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Wiederholen: %1</translation>
     </message>
 </context>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>white</source>
@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Die Datei „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>Sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>sie ist ein Ordner</translation>
+        <translation>Es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -275,37 +275,37 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für ein Bild</translation>
+        <translation>Die Datei „%1“ ist größer als die für ein Bild erlaubten %2</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
-        <translation>die Datei ist leer</translation>
+        <translation>Sie ist leer</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
         <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
-        <translation>sie enthält keine JPEG-Daten</translation>
+        <translation>Sie enthält keine JPEG-Daten</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
         <extracomment>Why a picture is not readable: its JPEG data makes no picture.</extracomment>
-        <translation>die JPEG-Daten lassen sich nicht dekodieren</translation>
+        <translation>Die JPEG-Daten lassen sich nicht dekodieren</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>sie gibt %1 x %2 Pixel an, mehr als %3 x %3</translation>
+        <translation>Sie gibt %1 × %2 Pixel an, mehr als %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>die Daten sind abgeschnitten</translation>
+        <translation>Die Daten sind unvollständig</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>Die Datei „%1“ überschreitet die Grenze von %2 für eine Textdatei</translation>
+        <translation>Die Datei „%1“ ist größer als die für eine Textdatei erlaubten %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -320,12 +320,12 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>es ist in %1 Durchgängen gespeichert, mehr als %2</translation>
+        <translation>Sie ist in %1 Durchläufen (Scans) gespeichert, mehr als %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
         <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
-        <translation>die Daten sind beschädigt</translation>
+        <translation>Die Daten sind beschädigt</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>die Datei hat innerhalb von %1 Sekunden nicht geantwortet</translation>
+        <translation>Sie hat %1 Sekunden lang keine Daten geliefert</translation>
     </message>
 </context>
 <context>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,16 +451,17 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Gemeinsame Anode: Versorgungsschienen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
+        <translation>Gemeinsame Anode: Versorgungsleitungen vertauscht, PNP-Transistoren 8550, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeinsame Kathode: Versorgungsschienen wie am Anfang, NPN-Transistoren 8050, alle Potis auf 0</translation>
+        <translation>Gemeinsame Kathode: Versorgungsleitungen wie beim Programmstart, NPN-Transistoren 8050, alle Potis auf 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -474,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LED-Helligkeit deaktiviert: LED ab der nächsten Änderung voll ausgefüllt</translation>
+        <translation>Helligkeitsmuster aus: LED ab der nächsten Änderung voll ausgefüllt</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED-Helligkeit aktiviert: schwache Farben ab der nächsten Änderung schraffiert</translation>
+        <translation>Helligkeitsmuster an: schwach leuchtende Farben ab der nächsten Änderung schraffiert</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>Menü %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, Stellung %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Wiederholt: %1</translation>
     </message>
     <message>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -610,12 +657,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB-LED mit gemeinsamer Anode oder gemeinsamer Kathode.</translation>
+        <translation>Einfache Simulation einer Farbmischschaltung mit einer RGB‑LED, wahlweise mit gemeinsamer Anode oder mit gemeinsamer Kathode.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, ein Simulator für den Unterricht: Farbmischung mit einer RGB-LED.</translation>
+        <translation>Version 1.0 – ein Unterrichtssimulator zur Farbmischung mit einer RGB‑LED.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -697,7 +744,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>LED-Helligkeit deaktivieren</translation>
+        <translation>Helligkeitsmuster ausschalten</translation>
     </message>
     <message>
         <source>Language</source>
@@ -776,7 +823,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Elektronik-Simulation: Einfaches Quorvel.</translation>
+        <translation>Elektroniksimulation: Einfaches Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -816,12 +863,12 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Aufruf: zarnov (keine Optionen; es liest power_supply.jpg, power_supply2.jpg und help.txt aus dem aktuellen Ordner)</translation>
+        <translation>Aufruf: zarnov (ohne Optionen; liest power_supply.jpg, power_supply2.jpg und help.txt aus dem aktuellen Ordner)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster zu zeigen.</translation>
+        <translation>zarnov braucht eine grafische Anzeige (X11 oder Wayland), um sein Fenster darzustellen.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
@@ -831,7 +878,7 @@
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: keine Verbindung zur Anzeige möglich: die Qt-Plattform „%1“ startet nicht</translation>
+        <translation>zarnov: keine Verbindung zur Anzeige möglich: Die Qt-Plattform „%1“ lässt sich nicht starten</translation>
     </message>
 </context>
 </TS>

@@ -21,20 +21,20 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>El circuito tiene dos formas: un LED de cátodo común con transistores NPN y un LED de ánodo común con transistores PNP. Una ventana de ayuda explica cómo funciona. No se guarda nada y no se envía nada a ninguna parte.</translation>
+        <translation>El circuito se presenta en dos versiones: un LED de cátodo común con transistores NPN y un LED de ánodo común con transistores PNP. Una ventana de ayuda explica cómo funciona. No se guarda nada ni se envía nada a ninguna parte.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>Deshacer %1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>Deshacer «%1»</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>Rehacer %1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>Rehacer «%1»</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     <message>
         <source>beige</source>
         <extracomment>(245, 245, 220)</extracomment>
-        <translation>beige</translation>
+        <translation>beis</translation>
     </message>
     <message>
         <source>light gray</source>
@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>No se puede abrir el archivo «%1»: %2</translation>
     </message>
     <message>
@@ -293,9 +293,9 @@
         <translation>los datos JPEG no se pueden decodificar</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>declara %1 x %2 píxeles, más de %3 x %3</translation>
+        <translation>indica un tamaño de %1 × %2 píxeles, mayor que %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -315,12 +315,12 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>El archivo «%1» tiene una línea más larga que el límite de %2 caracteres para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una línea que supera el límite de %2 caracteres para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>está guardada en %1 pasadas, más de %2</translation>
+        <translation>está guardado en %1 pasadas, más de las %2 permitidas</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,17 +330,17 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene un carácter de más de %2 partes, el límite para un archivo de texto (una letra con sus signos combinados, o emoji unidos): línea %3</translation>
+        <translation>El archivo «%1» tiene un carácter que supera el límite de %2 partes (una letra con sus signos diacríticos o varios emojis unidos) para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>El archivo «%1» tiene una letra con más de %2 signos combinados, el límite para un archivo de texto: línea %3</translation>
+        <translation>El archivo «%1» tiene una letra que supera el límite de %2 signos diacríticos para un archivo de texto: línea %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>el archivo no respondió en %1 segundos</translation>
+        <translation>el archivo no ha respondido en %1 segundos</translation>
     </message>
 </context>
 <context>
@@ -409,14 +409,14 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Se buscó en: %1</translation>
+        <translation>Se ha buscado en: %1</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,27 +440,28 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>ningún potenciómetro se movió</translation>
+        <translation>no se ha movido ningún potenciómetro</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Ánodo común: raíles de alimentación intercambiados, transistores PNP 8550, todos los potenciómetros a 0</translation>
+        <translation>Ánodo común: líneas de alimentación intercambiadas, transistores PNP 8550, todos los potenciómetros a 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cátodo común: raíles de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
+        <translation>Cátodo común: líneas de alimentación como al inicio, transistores NPN 8050, todos los potenciómetros a 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
-        <translation>menú %1</translation>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
+        <translation>Menú %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, posición %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Rehecho: %1</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Sin pantalla completa, zoom %1 %</translation>
+        <translation>Pantalla completa desactivada, zoom %1 %</translation>
     </message>
 </context>
 <context>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Barra espaciadora</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -615,12 +662,12 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versión 1.0, un simulador para el aula: la mezcla de colores con un LED RGB.</translation>
+        <translation>Versión 1.0: simulador de mezcla de colores con un LED RGB, para el aula.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
         <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
-        <translation>No se pudo leer el archivo de ayuda.</translation>
+        <translation>No se ha podido leer el archivo de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -638,12 +685,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Apagar todo</translation>
+        <translation>Todos a 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Encender todo</translation>
+        <translation>Todos al máximo</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -776,7 +823,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulación electrónica: Quorvel sencillo.</translation>
+        <translation>Simulación electrónica sencilla: Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -821,7 +868,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov necesita una pantalla gráfica (X11 o Wayland) para mostrar su ventana.</translation>
+        <translation>zarnov necesita un entorno gráfico (X11 o Wayland) para mostrar su ventana.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Comprendre comment des transistors mélangent la couleur d’une LED RVB</translation>
+        <translation>Mélanger les couleurs d’une LED RVB avec des transistors</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,25 +16,25 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur mélangée, avec les niveaux de rouge, de vert et de bleu en décimal ou en hexadécimal et le nom des couleurs connues.</translation>
+        <translation>Les élèves déplacent les trois curseurs, cliquent sur l’interrupteur dessiné pour alimenter le circuit et voient la LED prendre la couleur du mélange, avec les niveaux de rouge, de vert et de bleu affichés en décimal ou en hexadécimal, ainsi que le nom des couleurs courantes.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré et rien n’est envoyé nulle part.</translation>
+        <translation>Le circuit existe sous deux formes&#x202f;: une LED à cathode commune avec des transistors NPN et une LED à anode commune avec des transistors PNP. Une fenêtre d’aide explique son fonctionnement. Rien n’est enregistré ni envoyé.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>Annuler %1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>Annuler&#x202f;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>Rétablir %1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>Rétablir&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -244,13 +244,13 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#x202f;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
         <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>is not a regular file</source>
@@ -293,9 +293,9 @@
         <translation>les données JPEG ne peuvent pas être décodées</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>il annonce %1 x %2 pixels, plus de %3 x %3</translation>
+        <translation>il indique une taille de %1 × %2 pixels, au-delà de la limite de %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -315,12 +315,12 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» a une ligne plus longue que la limite de %2 caractères pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 caractères par ligne pour un fichier texte</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>il est enregistré en %1 passes, plus de %2</translation>
+        <translation>il est enregistré en %1 passes, au-delà de la limite de %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,17 +330,17 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient un caractère de plus de %2 éléments, la limite pour un fichier texte (une lettre avec ses signes combinants, ou des emoji joints)&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 éléments par caractère (une lettre avec ses signes diacritiques, ou des émojis assemblés) pour un fichier texte</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Le fichier «&#xa0;%1&#xa0;» contient une lettre portant plus de %2 signes combinants, la limite pour un fichier texte&#x202f;: ligne %3</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» dépasse, à la ligne %3, la limite de %2 signes diacritiques par lettre pour un fichier texte</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>le fichier n’a pas répondu en %1 secondes</translation>
+        <translation>le fichier n’a pas répondu dans un délai de %1 secondes</translation>
     </message>
 </context>
 <context>
@@ -358,12 +358,12 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Comprendre comment trois étages à transistor mélangent la couleur d’une LED RVB</translation>
+        <translation>Comprendre comment trois étages à transistor mélangent les couleurs d’une LED RVB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
         <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
-        <translation>électronique;transistor;RVB;RGB;LED;couleur;circuit;schéma;</translation>
+        <translation>électronique;transistor;RVB;RGB;LED;DEL;diode;couleur;circuit;schéma;potentiomètre;</translation>
     </message>
 </context>
 <context>
@@ -409,14 +409,14 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Cherché dans&#x202f;: %1</translation>
+        <translation>Dossier consulté&#x202f;: %1</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,16 +451,17 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Anode commune&#x202f;: rails d’alimentation inversés, transistors PNP 8550, tous les potentiomètres à 0</translation>
+        <translation>Anode commune&#x202f;: lignes d’alimentation inversées, transistors PNP 8550, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Cathode commune&#x202f;: rails d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
+        <translation>Cathode commune&#x202f;: lignes d’alimentation comme au départ, transistors NPN 8050, tous les potentiomètres à 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -474,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Luminosité de la LED désactivée&#x202f;: LED pleine à partir du prochain changement</translation>
+        <translation>Luminosité de la LED ignorée&#x202f;: LED en couleur pleine à partir du prochain changement</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosité de la LED activée&#x202f;: couleurs faibles hachurées à partir du prochain changement</translation>
+        <translation>Luminosité de la LED prise en compte&#x202f;: couleurs peu lumineuses hachurées à partir du prochain changement</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>menu %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, position %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Rétabli&#x202f;: %1</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Plein écran quitté, zoom %1&#xa0;%</translation>
+        <translation>Sortie du plein écran, zoom %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -610,12 +657,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED RVB à anode commune ou à cathode commune.</translation>
+        <translation>Simulation simple d’un circuit de mélange des couleurs avec une LED&#xa0;RVB à anode commune ou à cathode commune.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Version 1.0, un simulateur pour la classe&#x202f;: le mélange des couleurs avec une LED RVB.</translation>
+        <translation>Version 1.0, un simulateur pédagogique de mélange des couleurs avec une LED&#xa0;RVB.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -697,7 +744,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Désactiver la luminosité de la LED</translation>
+        <translation>Ignorer la luminosité de la LED</translation>
     </message>
     <message>
         <source>Language</source>
@@ -776,7 +823,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulation électronique&#x202f;: Quorvel simple.</translation>
+        <translation>Simulation électronique&#x202f;: Quorvel simple</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -821,7 +868,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov a besoin d’un affichage graphique (X11 ou Wayland) pour montrer sa fenêtre.</translation>
+        <translation>zarnov a besoin d’un environnement graphique (X11 ou Wayland) pour afficher sa fenêtre.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>

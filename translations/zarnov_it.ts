@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Scopri come i transistor mescolano il colore di un LED RGB</translation>
+        <translation>Scopri come i transistor mescolano i colori di un LED RGB</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,25 +16,25 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED prendere il colore mescolato, con i livelli di rosso, verde e blu in decimale o in esadecimale e i nomi dei colori più noti.</translation>
+        <translation>Gli studenti muovono i tre cursori, fanno clic sull’interruttore disegnato per alimentare il circuito e vedono il LED assumere il colore risultante, con i livelli di rosso, verde e blu espressi in decimale o in esadecimale e i nomi dei colori più noti.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Il circuito esiste in due versioni: un LED a catodo comune con transistor NPN e un LED ad anodo comune con transistor PNP. Una finestra di aiuto spiega come funziona. Non viene salvato nulla e non viene inviato nulla da nessuna parte.</translation>
+        <translation>Il circuito esiste in due versioni: un LED a catodo comune con transistor NPN e un LED ad anodo comune con transistor PNP. Una finestra di aiuto spiega come funziona. Il programma non salva nulla e non invia nulla da nessuna parte.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>Annulla %1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>Annulla “%1”</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>Ripeti %1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>Ripeti “%1”</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     <message>
         <source>purple</source>
         <extracomment>(128, 0, 128)</extracomment>
-        <translation>porpora</translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>dark violet</source>
@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Impossibile aprire il file «%1»: %2</translation>
     </message>
     <message>
@@ -293,9 +293,9 @@
         <translation>i dati JPEG non si possono decodificare</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>dichiara %1 x %2 pixel, più di %3 x %3</translation>
+        <translation>dichiara %1 × %2 pixel, più di %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>è salvato in %1 passate, più di %2</translation>
+        <translation>è salvato in %1 scansioni, più di %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -320,7 +320,7 @@
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Il file «%1» ha più righe del limite di %2 per un file di testo</translation>
+        <translation>Il file «%1» supera il limite di %2 righe per un file di testo</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene un carattere di più di %2 parti, il limite per un file di testo (una lettera con i suoi segni combinanti, o emoji uniti): riga %3</translation>
+        <translation>Il file «%1» contiene un carattere formato da più di %2 parti (una lettera con i suoi segni diacritici, o più emoji unite), oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Il file «%1» contiene una lettera con più di %2 segni combinanti, il limite per un file di testo: riga %3</translation>
+        <translation>Il file «%1» contiene una lettera con più di %2 segni diacritici, oltre il limite per un file di testo: riga %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Scopri come tre stadi a transistor mescolano il colore di un LED RGB</translation>
+        <translation>Scopri come tre stadi a transistor mescolano i colori di un LED RGB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Cercato in: %1</translation>
+        <translation>File cercati in: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,6 +451,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -474,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Luminosità del LED disattivata: LED pieno dalla prossima modifica</translation>
+        <translation>Tratteggio del LED disattivato: LED pieno dalla prossima modifica</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Luminosità del LED attivata: colori deboli tratteggiati dalla prossima modifica</translation>
+        <translation>Tratteggio del LED attivato: colori poco luminosi tratteggiati dalla prossima modifica</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>menu %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, posizione %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Ripetuto: %1</translation>
     </message>
     <message>
@@ -586,11 +587,57 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Barra spaziatrice</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Pag↑</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Pag↓</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
         <extracomment>Shown in the empty help window, and said by a screen reader, when the help file could not be read; an error box has said why.</extracomment>
-        <translation>Non è stato possibile leggere il file dell’aiuto.</translation>
+        <translation>Non è stato possibile leggere il file di aiuto.</translation>
     </message>
     <message>
         <source>Quorvel</source>
@@ -605,7 +652,7 @@
     <message>
         <source>Help text</source>
         <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
-        <translation>Testo dell’aiuto</translation>
+        <translation>Testo di aiuto</translation>
     </message>
     <message>
         <source>Electronics:</source>
@@ -620,7 +667,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versione 1.0, un simulatore per la classe: la miscela dei colori con un LED RGB.</translation>
+        <translation>Versione 1.0: un simulatore didattico per mescolare i colori con un LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -702,7 +749,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Disattiva la luminosità del LED</translation>
+        <translation>Disattiva il tratteggio del LED</translation>
     </message>
     <message>
         <source>Language</source>
@@ -796,7 +843,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulazione elettronica: Quorvel semplice.</translation>
+        <translation>Simulazione elettronica: Quorvel, versione semplice</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -816,12 +863,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>zarnov: impossibile collegarsi allo schermo «%1»</translation>
+        <translation>zarnov: impossibile connettersi al display «%1»</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: impossibile collegarsi allo schermo: la piattaforma Qt «%1» non si avvia</translation>
+        <translation>zarnov: impossibile connettersi al display: la piattaforma Qt «%1» non si avvia</translation>
     </message>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
@@ -831,7 +878,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov ha bisogno di uno schermo grafico (X11 o Wayland) per mostrare la sua finestra.</translation>
+        <translation>zarnov ha bisogno di un ambiente grafico (X11 o Wayland) per mostrare la sua finestra.</translation>
     </message>
 </context>
 </TS>

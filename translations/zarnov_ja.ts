@@ -11,7 +11,7 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnovは混色回路の回路図を表示します。それぞれ可変抵抗器で調節する3つのトランジスタ段が、1個のRGB LEDの赤・緑・青の部分を駆動します。</translation>
+        <translation>Zarnovは混色回路の回路図を表示します。それぞれ可変抵抗器で調節する3つのトランジスタ段が、1個のRGB LEDの中の赤・緑・青のLEDを駆動します。</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
@@ -28,12 +28,12 @@
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>元に戻す：%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>やり直す：%1</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@
     <message>
         <source>yellow-green</source>
         <extracomment>(154, 205, 50)</extracomment>
-        <translation>イエローグリーン</translation>
+        <translation>黄緑</translation>
     </message>
     <message>
         <source>teal</source>
@@ -172,7 +172,7 @@
     <message>
         <source>light cyan</source>
         <extracomment>(224, 255, 255)</extracomment>
-        <translation>ライトシアン</translation>
+        <translation>淡いシアン</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -270,12 +270,12 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>ファイル「%1」は読み込めるJPEG画像ではありません：%2</translation>
+        <translation>ファイル「%1」をJPEG画像として読み込めません：%2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>ファイル「%1」は画像の上限%2を超えています</translation>
+        <translation>ファイル「%1」の大きさが、画像の上限の%2を超えています</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -293,9 +293,9 @@
         <translation>JPEGデータをデコードできません</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>%1 x %2ピクセルと宣言されていて、%3 x %3を超えています</translation>
+        <translation>画像の大きさが%1 × %2ピクセルと指定されていて、上限の%3 × %3ピクセルを超えています</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>%1回のスキャンで保存されていて、%2回を超えています</translation>
+        <translation>%1回のスキャンに分けて保存されていて、上限の%2回を超えています</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>ファイル「%1」はテキストファイルの上限%2を超えています</translation>
+        <translation>ファイル「%1」の大きさが、テキストファイルの上限の%2を超えています</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -340,7 +340,7 @@
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>ファイルが %1 秒以内に応答しませんでした</translation>
+        <translation>ファイルが%1秒以内に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -363,7 +363,7 @@
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
         <extracomment>Words a search in the application menu finds the program by, each followed by a semicolon, the last one too; no other punctuation. Use your language&apos;s words; &quot;RGB&quot; and &quot;LED&quot; may stay.</extracomment>
-        <translation>電子;電子工作;トランジスタ;RGB;LED;色;混色;回路;回路図;</translation>
+        <translation>電子;電子工作;トランジスタ;RGB;LED;色;混色;光の三原色;回路;回路図;</translation>
     </message>
 </context>
 <context>
@@ -409,14 +409,14 @@
     <message>
         <source>Unexpected error</source>
         <extracomment>An error box&apos;s text for a failure the program did not foresee.</extracomment>
-        <translation>予期しないエラー</translation>
+        <translation>予期しないエラーが発生しました</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
@@ -451,6 +451,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -465,25 +466,25 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>10進数：次の変化から値を10進数で表示</translation>
+        <translation>10進数：次の更新から値を10進数で表示</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>16進数：次の変化から値を16進数で表示</translation>
+        <translation>16進数：次の更新から値を16進数で表示</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LEDの明るさ表示は無効：次の変化からLEDを塗りつぶし</translation>
+        <translation>LEDの明るさ表示は無効：次の更新からLEDを塗りつぶしで表示</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LEDの明るさ表示は有効：次の変化から暗い色を斜線で表示</translation>
+        <translation>LEDの明るさ表示は有効：次の更新から暗い色を斜線で表示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
         <extracomment>Said after a zoom: %1 is the new size in percent of the start size.</extracomment>
-        <translation>ズーム%1%</translation>
+        <translation>倍率%1%</translation>
     </message>
     <message>
         <source>Circuit picture copied</source>
@@ -492,22 +493,22 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>%1メニュー</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1、位置%2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
-        <translation>やり直し：%1</translation>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
+        <translation>やり直しました：%1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>取り消し：%1</translation>
+        <translation>取り消しました：%1</translation>
     </message>
     <message>
         <source>Full screen, zoom %1 %</source>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
@@ -610,7 +657,7 @@
     <message>
         <source>Electronics:</source>
         <extracomment>The About box&apos;s first line.</extracomment>
-        <translation>エレクトロニクス：</translation>
+        <translation>電子回路：</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
@@ -796,7 +843,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>電子回路シミュレーション：シンプルなQuorvel</translation>
+        <translation>シンプルな電子回路シミュレーション：Quorvel</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling stroom te geven en zien de led de gemengde kleur aannemen, met de rood-, groen- en blauwniveaus decimaal of hexadecimaal en de namen van bekende kleuren.</translation>
+        <translation>Leerlingen verschuiven de drie schuifregelaars, klikken op de getekende schakelaar om de schakeling van stroom te voorzien en zien de led de gemengde kleur aannemen; het rode, groene en blauwe niveau worden decimaal of hexadecimaal getoond, en bij bekende kleuren verschijnt ook de naam.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -28,12 +28,12 @@
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Opnieuw: %1</translation>
     </message>
 </context>
@@ -275,7 +275,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>Bestand “%1” is groter dan de grens van %2 voor een afbeelding</translation>
+        <translation>Bestand “%1” is groter dan %2, het maximum voor een afbeelding</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -293,9 +293,9 @@
         <translation>de JPEG-gegevens kunnen niet worden gedecodeerd</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>het geeft %1 x %2 pixels op, meer dan %3 x %3</translation>
+        <translation>het geeft %1 × %2 pixels op, meer dan %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -315,32 +315,32 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>Bestand “%1” is groter dan de grens van %2 voor een tekstbestand</translation>
+        <translation>Bestand “%1” is groter dan %2, het maximum voor een tekstbestand</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Bestand “%1” heeft meer regels dan de grens van %2 voor een tekstbestand</translation>
+        <translation>Bestand “%1” heeft meer dan %2 regels, het maximum voor een tekstbestand</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Bestand “%1” heeft een regel die langer is dan de grens van %2 tekens voor een tekstbestand: regel %3</translation>
+        <translation>Bestand “%1” heeft een regel van meer dan %2 tekens, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Bestand “%1” bevat een teken van meer dan %2 delen, de grens voor een tekstbestand (een letter met zijn combinerende tekens, of samengevoegde emoji): regel %3</translation>
+        <translation>Bestand “%1” bevat een teken (een letter met zijn combinerende tekens, of samengevoegde emoji) van meer dan %2 delen, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Bestand “%1” bevat een letter met meer dan %2 combinerende tekens, de grens voor een tekstbestand: regel %3</translation>
+        <translation>Bestand “%1” bevat een letter met meer dan %2 combinerende tekens, het maximum voor een tekstbestand: regel %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>het bestand gaf binnen %1 seconden geen antwoord</translation>
+        <translation>het bestand reageerde niet binnen %1 seconden</translation>
     </message>
 </context>
 <context>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,6 +451,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -460,7 +461,7 @@
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Gemeenschappelijke kathode: voedingslijnen als bij de start, NPN-transistors 8050, alle potmeters op 0</translation>
+        <translation>Gemeenschappelijke kathode: voedingslijnen weer zoals bij het starten, NPN-transistors 8050, alle potmeters op 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -474,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Ledhelderheid uitgeschakeld: led vol gevuld vanaf de volgende wijziging</translation>
+        <translation>Ledhelderheid uitgeschakeld: led effen getekend vanaf de volgende wijziging</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Ledhelderheid ingeschakeld: zwakke kleuren gearceerd vanaf de volgende wijziging</translation>
+        <translation>Ledhelderheid ingeschakeld: lichtzwakke kleuren gearceerd vanaf de volgende wijziging</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>menu %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, stand %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Opnieuw uitgevoerd: %1</translation>
     </message>
     <message>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Spatiebalk</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
@@ -615,12 +662,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Eenvoudige simulatie van een kleurmengschakeling met een RGB-led met gemeenschappelijke anode of gemeenschappelijke kathode.</translation>
+        <translation>Eenvoudige simulatie van een kleurmengschakeling met een RGB‑led, naar keuze met gemeenschappelijke anode of met gemeenschappelijke kathode.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versie 1.0, een simulator voor de klas: kleuren mengen met een RGB-led.</translation>
+        <translation>Versie 1.0, een simulator voor de klas: kleuren mengen met een RGB‑led.</translation>
     </message>
 </context>
 <context>
@@ -796,7 +843,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Elektronicasimulatie: eenvoudige Quorvel.</translation>
+        <translation>Eenvoudige elektronicasimulatie: Quorvel</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -831,7 +878,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov heeft een grafisch scherm (X11 of Wayland) nodig om zijn venster te tonen.</translation>
+        <translation>zarnov heeft een grafische omgeving (X11 of Wayland) nodig om zijn venster te tonen.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Poznaj, jak tranzystory mieszają kolor diody LED RGB</translation>
+        <translation>Zobacz, jak tranzystory mieszają kolory w diodzie LED RGB</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,24 +16,24 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Uczniowie przesuwają trzy suwaki, klikają narysowany przełącznik, aby zasilić układ, i patrzą, jak dioda przyjmuje zmieszany kolor; poziomy czerwonego, zielonego i niebieskiego widać dziesiętnie lub szesnastkowo, a znane kolory także z nazwy.</translation>
+        <translation>Uczniowie przesuwają trzy suwaki, klikają narysowany wyłącznik, aby zasilić układ, i patrzą, jak dioda świeci zmieszanym kolorem; poziomy czerwonego, zielonego i niebieskiego są podawane dziesiętnie lub szesnastkowo, a przy znanych kolorach pojawia się też ich nazwa.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Układ występuje w dwóch wersjach: dioda LED ze wspólną katodą z tranzystorami NPN i dioda LED ze wspólną anodą z tranzystorami PNP. Okno pomocy wyjaśnia, jak to działa. Nic nie jest zapisywane ani nigdzie wysyłane.</translation>
+        <translation>Układ występuje w dwóch wersjach: z diodą LED ze wspólną katodą i tranzystorami NPN oraz z diodą LED ze wspólną anodą i tranzystorami PNP. Okno pomocy wyjaśnia, jak to działa. Nic nie jest zapisywane ani nigdzie wysyłane.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Cofnij: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Ponów: %1</translation>
     </message>
 </context>
@@ -52,7 +52,7 @@
     <message>
         <source>deep pink</source>
         <extracomment>(255, 20, 147)</extracomment>
-        <translation>głęboki różowy</translation>
+        <translation>ciemnoróżowy</translation>
     </message>
     <message>
         <source>violet</source>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>czerwonopomarańczowy</translation>
+        <translation>pomarańczowoczerwony</translation>
     </message>
     <message>
         <source>gold</source>
@@ -127,7 +127,7 @@
     <message>
         <source>dark khaki</source>
         <extracomment>(189, 183, 107)</extracomment>
-        <translation>ciemne khaki</translation>
+        <translation>ciemny khaki</translation>
     </message>
     <message>
         <source>green-yellow</source>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>kasztanowy</translation>
+        <translation>bordowy</translation>
     </message>
     <message>
         <source>white</source>
@@ -270,7 +270,7 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>Plik „%1” nie jest czytelnym obrazem JPEG: %2</translation>
+        <translation>Plik „%1” nie jest poprawnym obrazem JPEG: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
@@ -293,9 +293,9 @@
         <translation>nie można zdekodować danych JPEG</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>deklaruje %1 x %2 pikseli, więcej niż %3 x %3</translation>
+        <translation>deklaruje rozmiar %1 × %2 pikseli, większy niż %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>jest zapisany w %1 przebiegach, więcej niż %2</translation>
+        <translation>jest zapisany w %1 przebiegach, a dopuszczalnych jest najwyżej %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -320,22 +320,22 @@
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>Plik „%1” ma więcej wierszy niż limit %2 dla pliku tekstowego</translation>
+        <translation>Plik „%1” przekracza limit %2 wierszy dla pliku tekstowego</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>Plik „%1” ma wiersz dłuższy niż limit %2 znaków dla pliku tekstowego: wiersz %3</translation>
+        <translation>Plik „%1” ma wiersz przekraczający limit %2 znaków dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>Plik „%1” zawiera znak z więcej niż %2 części, co przekracza limit dla pliku tekstowego (litera ze znakami łączącymi albo połączone emoji): wiersz %3</translation>
+        <translation>Plik „%1” zawiera znak złożony z ponad %2 części (litera ze znakami diakrytycznymi albo połączone emoji), co przekracza limit dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>Plik „%1” zawiera literę z więcej niż %2 znakami łączącymi, co przekracza limit dla pliku tekstowego: wiersz %3</translation>
+        <translation>Plik „%1” zawiera literę z ponad %2 znakami diakrytycznymi, co przekracza limit dla pliku tekstowego: wiersz %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>Poznaj, jak trzy stopnie tranzystorowe mieszają kolor diody LED RGB</translation>
+        <translation>Zobacz, jak trzy stopnie tranzystorowe mieszają kolory w diodzie LED RGB</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Szukano w: %1</translation>
+        <translation>Szukano w folderze: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,12 +451,13 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Wspólna anoda: linie zasilania zamienione, tranzystory PNP 8550, wszystkie potencjometry na 0</translation>
+        <translation>Wspólna anoda: linie zasilania zamienione miejscami, tranzystory PNP 8550, wszystkie potencjometry na 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
@@ -465,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Dziesiętnie: wartości dziesiętnie od następnej zmiany</translation>
+        <translation>Dziesiętnie: wartości w zapisie dziesiętnym od następnej zmiany</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Szesnastkowo: wartości szesnastkowo od następnej zmiany</translation>
+        <translation>Szesnastkowo: wartości w zapisie szesnastkowym od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Jasność diody wyłączona: dioda pełna od następnej zmiany</translation>
+        <translation>Pokazywanie jasności wyłączone: dioda rysowana pełnym kolorem od następnej zmiany</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Jasność diody włączona: słabe kolory kreskowane od następnej zmiany</translation>
+        <translation>Pokazywanie jasności włączone: przygaszone kolory kreskowane od następnej zmiany</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>menu %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, położenie %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Ponowiono: %1</translation>
     </message>
     <message>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
@@ -615,12 +662,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Prosta symulacja układu mieszania kolorów z diodą LED RGB ze wspólną anodą lub ze wspólną katodą.</translation>
+        <translation>Prosta symulacja układu mieszania kolorów z diodą LED RGB ze wspólną anodą lub ze wspólną katodą.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Wersja 1.0, symulator na lekcje: mieszanie kolorów diodą LED RGB.</translation>
+        <translation>Wersja 1.0 – szkolny symulator mieszania kolorów za pomocą diody LED RGB.</translation>
     </message>
 </context>
 <context>
@@ -702,7 +749,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Wyłącz jasność diody</translation>
+        <translation>Wyłącz pokazywanie jasności</translation>
     </message>
     <message>
         <source>Language</source>
@@ -773,7 +820,7 @@
     <message>
         <source>Switch S</source>
         <extracomment>The switch&apos;s name for a screen reader; also said before its state (&quot;Switch S, closed&quot;).</extracomment>
-        <translation>Przełącznik S</translation>
+        <translation>Wyłącznik S</translation>
     </message>
     <message>
         <source>RGB LED</source>
@@ -796,7 +843,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Symulacja elektroniczna: prosty Quorvel.</translation>
+        <translation>Symulacja elektroniczna: Quorvel w wersji uproszczonej</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -826,7 +873,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Użycie: zarnov (bez opcji; czyta power_supply.jpg, power_supply2.jpg i help.txt z bieżącego folderu)</translation>
+        <translation>Użycie: zarnov (bez opcji; wczytuje power_supply.jpg, power_supply2.jpg i help.txt z bieżącego folderu)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>

@@ -16,25 +16,25 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul em decimal ou hexadecimal e os nomes de cores conhecidas.</translation>
+        <translation>Os alunos movem os três controles deslizantes, clicam na chave desenhada para ligar o circuito e veem o LED assumir a cor misturada, com os níveis de vermelho, verde e azul exibidos em decimal ou hexadecimal e o nome das cores mais conhecidas.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>O circuito vem em duas formas: um LED de catodo comum com transistores NPN e um LED de anodo comum com transistores PNP. Uma janela de ajuda explica como ele funciona. Nada é salvo e nada é enviado para lugar nenhum.</translation>
+        <translation>O circuito tem duas versões: um LED de catodo comum com transistores NPN e um LED de anodo comum com transistores PNP. Uma janela de ajuda explica como ele funciona. Nada é salvo e nada é enviado para lugar nenhum.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>Desfazer %1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>Desfazer: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>Refazer %1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>Refazer: %1</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     <message>
         <source>deep pink</source>
         <extracomment>(255, 20, 147)</extracomment>
-        <translation>rosa-escuro</translation>
+        <translation>rosa-intenso</translation>
     </message>
     <message>
         <source>violet</source>
@@ -244,7 +244,7 @@
     <name>DataFiles</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons, in lower case after the colon (&quot;is a directory&quot;).</extracomment>
+        <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 why, in the system&apos;s words or in one of this context&apos;s reasons (&quot;is a directory&quot;), each begun as the language begins a sentence after a colon: in lower case in English, with a capital in German.</extracomment>
         <translation>Não foi possível abrir o arquivo “%1”: %2</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     <message>
         <source>it does not hold JPEG data</source>
         <extracomment>Why a picture is not readable: &quot;it&quot; is the file.</extracomment>
-        <translation>ele não contém dados JPEG</translation>
+        <translation>não contém dados JPEG</translation>
     </message>
     <message>
         <source>the JPEG data cannot be decoded</source>
@@ -293,9 +293,9 @@
         <translation>os dados JPEG não podem ser decodificados</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>ele declara %1 x %2 pixels, mais que %3 x %3</translation>
+        <translation>declara %1 × %2 pixels, mais que %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -320,7 +320,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>ela está gravada em %1 passagens, mais do que %2</translation>
+        <translation>está gravado em %1 varreduras, mais que %2</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem um caractere com mais do que o limite de %2 partes para um arquivo de texto (uma letra com seus sinais combinados, ou emoji unidos): linha %3</translation>
+        <translation>O arquivo “%1” tem um caractere (uma letra com seus sinais diacríticos, ou vários emojis unidos) com mais partes que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>O arquivo “%1” tem uma letra com mais do que o limite de %2 sinais combinados para um arquivo de texto: linha %3</translation>
+        <translation>O arquivo “%1” tem uma letra com mais sinais diacríticos que o limite de %2 para um arquivo de texto: linha %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -409,14 +409,14 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Procurado em: %1</translation>
+        <translation>Arquivos procurados em: %1</translation>
     </message>
 </context>
 <context>
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -451,16 +451,17 @@
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Anodo comum: trilhos de alimentação trocados, transistores PNP 8550, todos os potenciômetros em 0</translation>
+        <translation>Anodo comum: linhas de alimentação trocadas, transistores PNP 8550, todos os potenciômetros em 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Catodo comum: trilhos de alimentação como no início, transistores NPN 8050, todos os potenciômetros em 0</translation>
+        <translation>Catodo comum: linhas de alimentação como no início, transistores NPN 8050, todos os potenciômetros em 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>menu %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, posição %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Refeito: %1</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Saiu da tela cheia, zoom %1%</translation>
+        <translation>Tela cheia desativada, zoom %1%</translation>
     </message>
 </context>
 <context>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -615,7 +662,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Versão 1.0, um simulador para a sala de aula: a mistura de cores com um LED RGB.</translation>
+        <translation>Versão 1.0, um simulador de mistura de cores com LED RGB para a sala de aula.</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -638,12 +685,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Apagar tudo</translation>
+        <translation>Zerar tudo</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Acender tudo</translation>
+        <translation>Tudo no máximo</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -776,7 +823,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>Simulação eletrônica: Quorvel simples.</translation>
+        <translation>Simulação eletrônica simples: Quorvel.</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -821,7 +868,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>O zarnov precisa de uma tela gráfica (X11 ou Wayland) para mostrar sua janela.</translation>
+        <translation>O zarnov precisa de um ambiente gráfico (X11 ou Wayland) para mostrar sua janela.</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
@@ -831,7 +878,7 @@
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt “%1” não pode iniciar</translation>
+        <translation>zarnov: não foi possível conectar à tela: a plataforma Qt “%1” não pôde ser iniciada</translation>
     </message>
 </context>
 </TS>

@@ -11,29 +11,29 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi kısımlarını sürer.</translation>
+        <translation>Zarnov, bir renk karıştırma devresinin şemasını gösterir: Her biri bir potansiyometreyle ayarlanan üç transistör katı, tek bir RGB LED’in kırmızı, yeşil ve mavi bacaklarını sürer.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için çizili anahtara tıklar ve LED’in karışık rengi almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
+        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için çizili anahtara tıklar ve LED’in karışım rengini almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Devrenin iki biçimi vardır: NPN transistörlü, ortak katotlu bir LED ve PNP transistörlü, ortak anotlu bir LED. Bir yardım penceresi nasıl çalıştığını açıklar. Hiçbir şey kaydedilmez ve hiçbir yere gönderilmez.</translation>
+        <translation>Devrenin iki biçimi vardır: NPN transistörlerle ortak katotlu LED ve PNP transistörlerle ortak anotlu LED. Bir yardım penceresi devrenin nasıl çalıştığını açıklar. Hiçbir şey kaydedilmez ve hiçbir yere gönderilmez.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Geri al: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Yinele: %1</translation>
     </message>
 </context>
@@ -62,7 +62,7 @@
     <message>
         <source>magenta</source>
         <extracomment>(255, 0, 255)</extracomment>
-        <translation>macenta</translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>turuncu kırmızı</translation>
+        <translation>turuncumsu kırmızı</translation>
     </message>
     <message>
         <source>gold</source>
@@ -132,7 +132,7 @@
     <message>
         <source>green-yellow</source>
         <extracomment>(173, 255, 47)</extracomment>
-        <translation>yeşil sarı</translation>
+        <translation>yeşilimsi sarı</translation>
     </message>
     <message>
         <source>lime</source>
@@ -157,7 +157,7 @@
     <message>
         <source>yellow-green</source>
         <extracomment>(154, 205, 50)</extracomment>
-        <translation>sarı yeşil</translation>
+        <translation>sarımsı yeşil</translation>
     </message>
     <message>
         <source>teal</source>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>normal bir dosya değil</translation>
+        <translation>Normal bir dosya değil</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>bir klasör</translation>
+        <translation>Bu bir klasör</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -275,12 +275,12 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>“%1” dosyası bir resim için %2 olan sınırı aşıyor</translation>
+        <translation>“%1” dosyası, resimler için sınır olan %2 boyutunu aşıyor</translation>
     </message>
     <message>
         <source>the file is empty</source>
         <extracomment>Why a picture is not readable, after &quot;… is not a readable JPEG picture:&quot;.</extracomment>
-        <translation>dosya boş</translation>
+        <translation>Dosya boş</translation>
     </message>
     <message>
         <source>it does not hold JPEG data</source>
@@ -293,54 +293,54 @@
         <translation>JPEG verisi çözülemiyor</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>%1 x %2 piksel bildiriyor, bu %3 x %3 değerinden fazla</translation>
+        <translation>Boyutu %1 × %2 piksel olarak bildirilmiş, bu %3 × %3 sınırından büyük</translation>
     </message>
     <message>
         <source>the data is truncated</source>
         <extracomment>Why a picture is not readable: the file ends before the picture does.</extracomment>
-        <translation>veri yarıda kesilmiş</translation>
+        <translation>Veri yarıda kesilmiş</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>%1 taramada saklanmış, bu %2 değerinden fazla</translation>
+        <translation>%1 taramada saklanmış, bu %2 sınırından fazla</translation>
     </message>
     <message>
         <source>the data is damaged</source>
         <extracomment>Why a picture is not readable: the decoder found errors in it.</extracomment>
-        <translation>veri bozuk</translation>
+        <translation>Veri bozuk</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>“%1” dosyası bir metin dosyası için %2 olan sınırı aşıyor</translation>
+        <translation>“%1” dosyası, metin dosyaları için sınır olan %2 boyutunu aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
         <extracomment>%1 is the file&apos;s name, %2 the most lines allowed.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 satırdan fazla satır var</translation>
+        <translation>“%1” dosyası, metin dosyaları için sınır olan %2 satırı aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 karakterden uzun bir satır var: satır %3</translation>
+        <translation>“%1” dosyasının %3. satırı, metin dosyaları için sınır olan %2 karakteri aşıyor</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 parçayı aşan bir karakter var (birleşen işaretleriyle bir harf ya da birleştirilmiş emojiler): satır %3</translation>
+        <translation>“%1” dosyasının %3. satırında, metin dosyaları için sınır olan %2 parçayı aşan bir karakter var (birleştirici işaretleriyle bir harf ya da birleştirilmiş emojiler)</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>“%1” dosyasında bir metin dosyası için sınır olan %2 birleşen işareti aşan bir harf var: satır %3</translation>
+        <translation>“%1” dosyasının %3. satırında, metin dosyaları için sınır olan %2 birleştirici işareti aşan bir harf var</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>dosya %1 saniye içinde yanıt vermedi</translation>
+        <translation>Dosya %1 saniye içinde yanıt vermedi</translation>
     </message>
 </context>
 <context>
@@ -371,12 +371,12 @@
     <message>
         <source> LED is off </source>
         <extracomment>The LED label while the switch is open, white on black beside the LED; keep a space at each end, which gives the black box its margin.</extracomment>
-        <translation> LED sönük </translation>
+        <translation> LED yanmıyor </translation>
     </message>
     <message>
         <source>LED off</source>
         <extracomment>What a screen reader says of the LED while the switch is open.</extracomment>
-        <translation>LED sönük</translation>
+        <translation>LED yanmıyor</translation>
     </message>
     <message>
         <source> LED color = %1 </source>
@@ -399,7 +399,7 @@
     <message>
         <source>Looked in: %1</source>
         <extracomment>Below an error box&apos;s text: %1 is the folder the program read its files from.</extracomment>
-        <translation>Bakılan yer: %1</translation>
+        <translation>Dosyaların arandığı klasör: %1</translation>
     </message>
     <message>
         <source>Error</source>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -436,21 +436,22 @@
     <message>
         <source>P%1 to %2</source>
         <extracomment>A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).</extracomment>
-        <translation>P%1 artık %2</translation>
+        <translation>P%1 konumu %2</translation>
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>hiçbir potansiyometre oynamadı</translation>
+        <translation>hiçbir potansiyometre hareket etmedi</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -465,20 +466,20 @@
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Onluk: bir sonraki değişiklikten itibaren değerler onluk</translation>
+        <translation>Onluk: Bir sonraki değişiklikten itibaren değerler onluk olarak gösterilir</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>On altılık: bir sonraki değişiklikten itibaren değerler on altılık</translation>
+        <translation>On altılık: Bir sonraki değişiklikten itibaren değerler on altılık olarak gösterilir</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>LED parlaklığı kapalı: bir sonraki değişiklikten itibaren LED dolu</translation>
+        <translation>LED parlaklığı kapalı: Bir sonraki değişiklikten itibaren LED dolu çizilir</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>LED parlaklığı açık: bir sonraki değişiklikten itibaren soluk renkler taralı</translation>
+        <translation>LED parlaklığı açık: Bir sonraki değişiklikten itibaren soluk renkler taralı çizilir</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>%1 menüsü</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, konum %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Yinelendi: %1</translation>
     </message>
     <message>
@@ -516,7 +517,7 @@
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>Tam ekran kapalı, yakınlaştırma %%1</translation>
+        <translation>Tam ekrandan çıkıldı, yakınlaştırma %%1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
@@ -620,7 +667,7 @@
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Sürüm 1.0, sınıf için bir simülatör: RGB LED ile renk karıştırma.</translation>
+        <translation>Sürüm 1.0: sınıfta RGB LED ile renk karıştırmayı gösteren bir simülatör.</translation>
     </message>
 </context>
 <context>

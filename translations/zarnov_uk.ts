@@ -11,29 +11,29 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен з яких налаштовується потенціометром, керують червоною, зеленою і синьою частинами одного RGB-світлодіода.</translation>
+        <translation>Zarnov показує схему змішування кольорів: три транзисторні каскади, кожен із яких регулюється потенціометром, керують червоною, зеленою й синьою частинами одного RGB-світлодіода.</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Учні пересувають три повзунки, клацають намальований вимикач, щоб подати живлення на схему, і бачать, як світлодіод набуває змішаного кольору; рівні червоного, зеленого і синього показано в десятковому або шістнадцятковому вигляді, а відомі кольори ще й названо.</translation>
+        <translation>Учні пересувають три повзунки, клацають намальований вимикач, щоб подати живлення на схему, і бачать, як світлодіод набуває змішаного кольору; рівні червоного, зеленого й синього показано в десятковому або шістнадцятковому вигляді, а відомі кольори ще й названо.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Схема має два варіанти: світлодіод зі спільним катодом і транзисторами NPN та світлодіод зі спільним анодом і транзисторами PNP. Вікно довідки пояснює, як вона працює. Нічого не зберігається і нікуди не надсилається.</translation>
+        <translation>Схема має два варіанти: світлодіод зі спільним катодом і транзисторами n-p-n та світлодіод зі спільним анодом і транзисторами p-n-p. Вікно довідки пояснює, як вона працює. Нічого не зберігається й нікуди не надсилається.</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
         <translation>Скасувати: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
         <translation>Повторити: %1</translation>
     </message>
 </context>
@@ -102,7 +102,7 @@
     <message>
         <source>orange-red</source>
         <extracomment>(255, 69, 0)</extracomment>
-        <translation>червоно-помаранчевий</translation>
+        <translation>помаранчево-червоний</translation>
     </message>
     <message>
         <source>gold</source>
@@ -167,12 +167,12 @@
     <message>
         <source>cyan</source>
         <extracomment>(0, 255, 255)</extracomment>
-        <translation>ціан</translation>
+        <translation>блакитний</translation>
     </message>
     <message>
         <source>light cyan</source>
         <extracomment>(224, 255, 255)</extracomment>
-        <translation>світлий ціан</translation>
+        <translation>блідо-блакитний</translation>
     </message>
     <message>
         <source>light blue</source>
@@ -202,7 +202,7 @@
     <message>
         <source>maroon</source>
         <extracomment>(128, 0, 0)</extracomment>
-        <translation>каштановий</translation>
+        <translation>бордовий</translation>
     </message>
     <message>
         <source>white</source>
@@ -250,7 +250,7 @@
     <message>
         <source>%1 MiB</source>
         <extracomment>A size limit in the error boxes: %1 is a whole number of mebibytes.</extracomment>
-        <translation>%1 МіБ</translation>
+        <translation>%1 МіБ</translation>
     </message>
     <message>
         <source>is not a regular file</source>
@@ -270,7 +270,7 @@
     <message>
         <source>File &quot;%1&quot; is not a readable JPEG picture: %2</source>
         <extracomment>%1 is a picture&apos;s file name (&quot;power_supply.jpg&quot;), %2 one of the reasons below.</extracomment>
-        <translation>Файл «%1» не є зображенням JPEG, яке можна прочитати: %2</translation>
+        <translation>Не вдається прочитати зображення JPEG із файлу «%1»: %2</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
@@ -293,9 +293,9 @@
         <translation>дані JPEG не вдається декодувати</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>у ньому заявлено розмір %1 x %2 пікс., більший за %3 x %3</translation>
+        <translation>у ньому вказано розмір %1 × %2 пікс., більший за %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -305,7 +305,7 @@
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>його збережено в %1 проходах, більше ніж %2</translation>
+        <translation>кількість проходів (%1) перевищує допустиму (%2)</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,17 +330,17 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>У файлі «%1» є символ, що має більше частин, ніж дозволено для текстового файлу (%2; літера з комбінованими знаками або поєднані емодзі): рядок %3</translation>
+        <translation>У файлі «%1» є символ, що має більше частин, ніж дозволено для текстового файлу (%2; літера з діакритичними знаками або поєднані емодзі): рядок %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>У файлі «%1» є літера, що має більше комбінованих знаків, ніж дозволено для текстового файлу (%2): рядок %3</translation>
+        <translation>У файлі «%1» є літера, що має більше діакритичних знаків, ніж дозволено для текстового файлу (%2): рядок %3</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
         <extracomment>Why reading stopped: the file (on a network share) stopped answering; %1 is a whole number of seconds.</extracomment>
-        <translation>файл не відповів протягом %1 с</translation>
+        <translation>файл не відповів протягом %1 с</translation>
     </message>
 </context>
 <context>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -440,45 +440,46 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>жоден потенціометр не зрушив</translation>
+        <translation>жоден потенціометр не змінив положення</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>Спільний анод: шини живлення поміняно місцями, транзистори PNP 8550, усі потенціометри на 0</translation>
+        <translation>Спільний анод: шини живлення поміняно місцями, транзистори p-n-p 8550, усі потенціометри на 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>Спільний катод: шини живлення як на початку, транзистори NPN 8050, усі потенціометри на 0</translation>
+        <translation>Спільний катод: шини живлення як на початку, транзистори n-p-n 8050, усі потенціометри на 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
         <extracomment>Said after choosing the values&apos; display; it shows from the next change, as on screen.</extracomment>
-        <translation>Десяткові: значення в десятковому вигляді з наступної зміни</translation>
+        <translation>Десяткові: значення в десятковому вигляді з наступного оновлення</translation>
     </message>
     <message>
         <source>Hexadecimal: values in hexadecimal from the next change</source>
-        <translation>Шістнадцяткові: значення в шістнадцятковому вигляді з наступної зміни</translation>
+        <translation>Шістнадцяткові: значення в шістнадцятковому вигляді з наступного оновлення</translation>
     </message>
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>Яскравість світлодіода вимкнено: світлодіод суцільний з наступної зміни</translation>
+        <translation>Показ яскравості вимкнено: з наступного оновлення світлодіод зафарбовується суцільно</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>Яскравість світлодіода ввімкнено: тьмяні кольори заштриховані з наступної зміни</translation>
+        <translation>Показ яскравості ввімкнено: з наступного оновлення тьмяні кольори заштриховуються</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
         <translation>меню %1</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1, положення %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>Повторено: %1</translation>
     </message>
     <message>
@@ -512,7 +513,7 @@
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>На весь екран, масштаб %1 %</translation>
+        <translation>Повноекранний режим увімкнено, масштаб %1 %</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>The help file could not be read.</source>
@@ -615,12 +662,12 @@
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>Проста симуляція схеми змішування кольорів з RGB-світлодіодом зі спільним анодом або спільним катодом.</translation>
+        <translation>Проста симуляція схеми змішування кольорів з RGB‑світлодіодом зі спільним анодом або спільним катодом.</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>Версія 1.0, симулятор для уроків: змішування кольорів за допомогою RGB-світлодіода.</translation>
+        <translation>Версія 1.0 — навчальний симулятор змішування кольорів за допомогою RGB‑світлодіода.</translation>
     </message>
 </context>
 <context>
@@ -638,12 +685,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>Вимкнути все</translation>
+        <translation>Усе на 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>Увімкнути все</translation>
+        <translation>Усе на максимум</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -702,7 +749,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>Вимкнути яскравість світлодіода</translation>
+        <translation>Вимкнути показ яскравості</translation>
     </message>
     <message>
         <source>Language</source>
@@ -722,7 +769,7 @@
     <message>
         <source>Actual size</source>
         <extracomment>Back to the size the window started at.</extracomment>
-        <translation>Справжній розмір</translation>
+        <translation>Початковий розмір</translation>
     </message>
     <message>
         <source>Help</source>
@@ -792,7 +839,7 @@
     <message>
         <source>About &quot;Zarnov&quot;</source>
         <extracomment>The About box&apos;s title. The help texts take the language&apos;s quotation marks from this one.</extracomment>
-        <translation>Про «Zarnov»</translation>
+        <translation>Про програму «Zarnov»</translation>
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
@@ -826,7 +873,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>Використання: zarnov (без параметрів; читає power_supply.jpg, power_supply2.jpg і help.txt з поточної теки)</translation>
+        <translation>Використання: zarnov (без параметрів; читає power_supply.jpg, power_supply2.jpg і help.txt із поточної теки)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>

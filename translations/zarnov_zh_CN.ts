@@ -11,30 +11,30 @@
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
         <extracomment>The first paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Zarnov 显示一个混色电路的电路图：三个三极管驱动级各由一个电位器调节，分别驱动同一个 RGB LED 的红、绿、蓝三部分。</translation>
+        <translation>Zarnov 显示一个混色电路的电路图：三路三极管电路各由一个电位器调节，分别驱动同一个 RGB LED 中的红、绿、蓝三个发光单元。</translation>
     </message>
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>学生移动三个滑块，点击画出的开关接通电路，就能看到 LED 呈现混合后的颜色，同时以十进制或十六进制显示红、绿、蓝等级，并显示常见颜色的名称。</translation>
+        <translation>学生移动三个滑块，点击电路图中的开关接通电路，就能看到 LED 呈现混合后的颜色，同时以十进制或十六进制显示红、绿、蓝亮度值，并显示常见颜色的名称。</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>电路有两种形式：使用 NPN 三极管的共阴极 LED，以及使用 PNP 三极管的共阳极 LED。帮助窗口解释电路的工作原理。程序不保存任何内容，也不向任何地方发送任何内容。</translation>
+        <translation>电路有两种形式：使用 NPN 三极管的共阴极 LED，以及使用 PNP 三极管的共阳极 LED。帮助窗口会讲解电路的工作原理。程序不保存任何数据，也不向外发送任何数据。</translation>
     </message>
 </context>
 <context>
     <name>CircuitHistory</name>
     <message>
         <source>Undo %1</source>
-        <extracomment>The Undo item with the step it takes back: &quot;Undo Common anode&quot;.</extracomment>
-        <translation>撤销%1</translation>
+        <extracomment>The Undo item with the step it takes back. %1 is the step&apos;s name: a menu item (&quot;Common anode&quot;, &quot;Reset red&quot;), &quot;Switch S&quot; or a pot&apos;s name (&quot;P1 (red)&quot;). Join the two as your language joins a command and what it acts on, so that they never read as two commands side by side: &quot;Undo Common anode&quot;, &quot;Rückgängig: Gemeinsame Anode&quot;, &quot;Deshacer “%1”&quot;.</extracomment>
+        <translation>撤销：%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <extracomment>The Redo item with the step it does again: &quot;Redo Common anode&quot;.</extracomment>
-        <translation>重做%1</translation>
+        <extracomment>The Redo item with the step it does again; %1 and the joining as for Undo.</extracomment>
+        <translation>重做：%1</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <source>teal</source>
         <extracomment>(0, 128, 128)</extracomment>
-        <translation>蓝绿色</translation>
+        <translation>深青色</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -255,12 +255,12 @@
     <message>
         <source>is not a regular file</source>
         <extracomment>Why a file cannot be opened: a device, a pipe or a socket has its name.</extracomment>
-        <translation>它不是普通文件</translation>
+        <translation>这不是普通文件</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>Why a file cannot be opened: a folder has its name.</extracomment>
-        <translation>它是一个文件夹</translation>
+        <translation>这是一个文件夹</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
@@ -293,9 +293,9 @@
         <translation>无法解码 JPEG 数据</translation>
     </message>
     <message>
-        <source>it declares %1 x %2 pixels, more than %3 x %3</source>
+        <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>它标明的尺寸为 %1 x %2 像素，超过了 %3 x %3</translation>
+        <translation>图片标明的尺寸为 %1 × %2 像素，超过了 %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -315,12 +315,12 @@
     <message>
         <source>File &quot;%1&quot; has a line longer than the limit of %2 characters for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most characters of a line, %3 a longer line&apos;s number.</extracomment>
-        <translation>文件“%1”中有一行超过了文本文件的上限 %2 个字符：第 %3 行</translation>
+        <translation>文件“%1”中有一行超过了文本文件每行 %2 个字符的上限：第 %3 行</translation>
     </message>
     <message>
         <source>it is stored in %1 scans, more than %2</source>
         <extracomment>A progressive JPEG is stored in passes (&quot;scans&quot;): %1 of them, %2 the most allowed.</extracomment>
-        <translation>它分 %1 遍存储，超过了 %2 遍</translation>
+        <translation>图片分 %1 次扫描存储，超过了上限 %2 次</translation>
     </message>
     <message>
         <source>the data is damaged</source>
@@ -330,12 +330,12 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字符超过了文本文件 %2 个组成部分的限制（一个字母及其组合符号，或连在一起的表情符号）：第 %3 行</translation>
+        <translation>文件“%1”中有一个字符（一个字母及其组合符号，或连在一起的表情符号）由多于 %2 个部分组成，超出了文本文件的上限：第 %3 行</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most accents of one letter, %3 a line number.</extracomment>
-        <translation>文件“%1”中有一个字母带有超过文本文件 %2 个组合符号的限制：第 %3 行</translation>
+        <translation>文件“%1”中有一个字母带有多于 %2 个组合符号，超出了文本文件的上限：第 %3 行</translation>
     </message>
     <message>
         <source>the file gave no answer within %1 seconds</source>
@@ -358,7 +358,7 @@
     <message>
         <source>Learn how three transistor stages mix the colour of an RGB LED</source>
         <extracomment>The tooltip of the program in application menus: one short sentence, no full stop.</extracomment>
-        <translation>了解三个三极管驱动级如何调配 RGB LED 的颜色</translation>
+        <translation>了解三路三极管驱动电路如何调配 RGB LED 的颜色</translation>
     </message>
     <message>
         <source>electronics;transistor;RGB;LED;colour;color;circuit;</source>
@@ -416,7 +416,7 @@
     <name>Narrator</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The switch&apos;s state, then the LED&apos;s, as a screen reader reads them on the switch.</extracomment>
+        <extracomment>Two parts of what a screen reader says, in this order: the switch&apos;s state and the LED&apos;s (&quot;closed, red 255, green 0, blue 0: red&quot;), or a command&apos;s news and the circuit after it.</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
@@ -440,27 +440,28 @@
     </message>
     <message>
         <source>, </source>
-        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space.</extracomment>
+        <extracomment>Joins the pots a preset moved (&quot;P1 to 10000, P2 to 0&quot;): a comma and a space, or your language&apos;s own separator of a list.</extracomment>
         <translation>，</translation>
     </message>
     <message>
         <source>no pot moved</source>
         <extracomment>Said after a preset&apos;s name when it left every pot where it was.</extracomment>
-        <translation>没有电位器移动</translation>
+        <translation>没有移动任何电位器</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a preset&apos;s menu item, then the pots it moved</comment>
+        <extracomment>A preset&apos;s news: %1 is its menu item (&quot;Reset blue&quot;), %2 the pots it moved (&quot;P3 to 10000&quot;) or &quot;no pot moved&quot;. Said as one sentence: &quot;Reset blue: P3 to 10000&quot;.</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
         <source>Common anode: supply rails swapped, PNP 8550 transistors, all pots at 0</source>
         <extracomment>Said after choosing an LED type: what changed on the board.</extracomment>
-        <translation>共阳极：电源轨对调，三极管为 PNP 8550，所有电位器设为 0</translation>
+        <translation>共阳极：电源线对调，三极管为 PNP 8550，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Common cathode: supply rails as at start, NPN 8050 transistors, all pots at 0</source>
-        <translation>共阴极：电源轨恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
+        <translation>共阴极：电源线恢复原样，三极管为 NPN 8050，所有电位器设为 0</translation>
     </message>
     <message>
         <source>Decimal: values in decimal from the next change</source>
@@ -474,11 +475,11 @@
     <message>
         <source>LED brightness disabled: the LED solid from the next change</source>
         <extracomment>Said after the brightness option; it shows from the next change, as on screen.</extracomment>
-        <translation>已禁用 LED 亮度：从下一次改变起 LED 为实心</translation>
+        <translation>已禁用 LED 亮度图案：从下一次改变起 LED 显示为实心</translation>
     </message>
     <message>
         <source>LED brightness enabled: dim colours hatched from the next change</source>
-        <translation>已启用 LED 亮度：从下一次改变起暗色以斜线填充显示</translation>
+        <translation>已启用 LED 亮度图案：从下一次改变起较暗的颜色用斜线填充显示</translation>
     </message>
     <message>
         <source>Zoom %1 %</source>
@@ -492,17 +493,17 @@
     </message>
     <message>
         <source>%1 menu</source>
-        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title.</extracomment>
-        <translation>%1 菜单</translation>
+        <extracomment>Said on moving to another menu of the bar: %1 is the menu&apos;s title (&quot;Options menu&quot;).</extracomment>
+        <translation>%1菜单</translation>
     </message>
     <message>
         <source>%1, position %2</source>
-        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000.</extracomment>
+        <extracomment>A pot&apos;s name (&quot;P1 (red)&quot;) and its position, 0 to 10000: &quot;P1 (red), position 0&quot;.</extracomment>
         <translation>%1，位置 %2</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;.</extracomment>
+        <extracomment>Said after Undo or Redo: %1 is the step&apos;s name, as its menu item or &quot;P1 (red)&quot;; the circuit follows after a comma (&quot;Undone: Common anode, Switch S, closed, …&quot;).</extracomment>
         <translation>已重做：%1</translation>
     </message>
     <message>
@@ -586,6 +587,52 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>A key&apos;s name, as the menus show it in a shortcut (&quot;Ctrl+Z&quot;) and the help text names it: what the keyboards of your readers&apos; country print on the key. The glossary lists it.</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <extracomment>The large key that chooses or confirms, as the keyboards print it (&quot;Enter&quot; on many).</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The space bar: the word your readers call it by.</extracomment>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>PgUp</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>PgDown</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+</context>
+<context>
     <name>TfHelp</name>
     <message>
         <source>Quorvel</source>
@@ -605,17 +652,17 @@
     <message>
         <source>Electronics:</source>
         <extracomment>The About box&apos;s first line.</extracomment>
-        <translation>电子学：</translation>
+        <translation>电子技术：</translation>
     </message>
     <message>
         <source>Simple simulation of a color mixing circuit with common anode or common cathode RBG LED.</source>
         <extracomment>The About box&apos;s description. &quot;RBG&quot; is a slip of the original English text, kept there; write RGB.</extracomment>
-        <translation>一个简单的混色电路仿真，使用共阳极或共阴极 RGB LED。</translation>
+        <translation>混色电路的简易仿真，可选用共阳极或共阴极 RGB LED。</translation>
     </message>
     <message>
         <source>Version 1.0, a classroom simulator of colour mixing with an RGB LED.</source>
         <extracomment>The About box&apos;s last line, after a blank one; keep &quot;1.0&quot;.</extracomment>
-        <translation>版本 1.0，一款用于课堂的 RGB LED 混色仿真器。</translation>
+        <translation>版本 1.0，一款用于课堂教学的 RGB LED 混色仿真软件。</translation>
     </message>
     <message>
         <source>The help file could not be read.</source>
@@ -638,12 +685,12 @@
     <message>
         <source>Reset all off</source>
         <extracomment>A preset: all three pots to 0. The switch stays as it is.</extracomment>
-        <translation>全部关闭</translation>
+        <translation>全部调到 0</translation>
     </message>
     <message>
         <source>Reset all on</source>
         <extracomment>A preset: all three pots to 10000, the LED white while the switch is closed.</extracomment>
-        <translation>全部打开</translation>
+        <translation>全部调到最大</translation>
     </message>
     <message>
         <source>Reset red</source>
@@ -697,7 +744,7 @@
     <message>
         <source>Disable LED brightness</source>
         <extracomment>Checked: the LED solid at every level; unchecked: dim settings drawn hatched.</extracomment>
-        <translation>禁用 LED 亮度</translation>
+        <translation>禁用 LED 亮度图案</translation>
     </message>
     <message>
         <source>Language</source>
@@ -740,15 +787,15 @@
     </message>
     <message>
         <source>Red value</source>
-        <translation>红色值</translation>
+        <translation>红色亮度值</translation>
     </message>
     <message>
         <source>Green value</source>
-        <translation>绿色值</translation>
+        <translation>绿色亮度值</translation>
     </message>
     <message>
         <source>Blue value</source>
-        <translation>蓝色值</translation>
+        <translation>蓝色亮度值</translation>
     </message>
     <message>
         <source>Switch S</source>
@@ -776,7 +823,7 @@
     </message>
     <message>
         <source>Electronics simulation: Simple Quorvel.</source>
-        <translation>电子仿真：简易 Quorvel。</translation>
+        <translation>电子仿真：简易 Quorvel</translation>
     </message>
     <message>
         <source>Copy circuit picture</source>
@@ -816,7 +863,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>用法：zarnov（没有选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
+        <translation>用法：zarnov（不带任何选项；从当前文件夹读取 power_supply.jpg、power_supply2.jpg 和 help.txt）</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
@@ -826,12 +873,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>zarnov：无法连接到显示器“%1”</translation>
+        <translation>zarnov：无法连接到显示服务器“%1”</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov：无法连接到显示器：Qt 平台“%1”无法启动</translation>
+        <translation>zarnov：无法连接到显示服务器：Qt 平台“%1”无法启动</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,8 @@ QString& dataFolder()
 [[noreturn]] void cannotOpen(const QString& fileName, const QString& reason)
 {
     //: An error box's text: %1 is the file's name, %2 why, in the system's words or in one
-    //: of this context's reasons, in lower case after the colon ("is a directory").
+    //: of this context's reasons ("is a directory"), each begun as the language begins a
+    //: sentence after a colon: in lower case in English, with a capital in German.
     fail(fileName, DataFiles::tr("Unable to open file \"%1\": %2").arg(fileName, reason));
 }
 
@@ -163,7 +164,7 @@ QImage loadPicture(const QString& fileName, const QSize& size)
     if (declared.width() > MaxPictureSide || declared.height() > MaxPictureSide) {
         notAPicture(fileName,
             //: %1 and %2 are the width and height a picture declares, %3 the largest allowed.
-            DataFiles::tr("it declares %1 x %2 pixels, more than %3 x %3")
+            DataFiles::tr("it declares %1 × %2 pixels, more than %3 × %3")
                 .arg(declared.width())
                 .arg(declared.height())
                 .arg(MaxPictureSide));

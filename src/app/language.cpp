@@ -33,6 +33,27 @@ Installed& installed()
 [[maybe_unused]] const char* const layoutDirection
     = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
+// The names of the keys that the menus' shortcuts and the help text name. Qt's own catalogues
+// name some of them otherwise than the keyboards of the country print them ("Control+Mayúsculas"
+// where Spanish keyboards print Ctrl and Mayús); the program's translation is consulted before
+// Qt's, so its names win.
+[[maybe_unused]] const char* const keyNames[] = {
+    //: A key's name, as the menus show it in a shortcut ("Ctrl+Z") and the help text names it:
+    //: what the keyboards of your readers' country print on the key. The glossary lists it.
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+    QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Esc"),
+    //: The large key that chooses or confirms, as the keyboards print it ("Enter" on many).
+    QT_TRANSLATE_NOOP("QShortcut", "Return"),
+    //: The space bar: the word your readers call it by.
+    QT_TRANSLATE_NOOP("QShortcut", "Space"),
+    QT_TRANSLATE_NOOP("QShortcut", "Tab"),
+    QT_TRANSLATE_NOOP("QShortcut", "PgUp"),
+    QT_TRANSLATE_NOOP("QShortcut", "PgDown"),
+    QT_TRANSLATE_NOOP("QShortcut", "Home"),
+    QT_TRANSLATE_NOOP("QShortcut", "End"),
+};
+
 std::unique_ptr<QTranslator> loaded(const QString& fileName, const QString& folder)
 {
     auto translator = std::make_unique<QTranslator>();

@@ -8,7 +8,8 @@
 
 const std::array<BoardControl, BoardControlCount> BoardControls = { {
     { BoardKind::Board, "Shape22", { 10, 56, 1192, 600 } },
-    //: The heading above the drawing, in bold: room for about 45 characters.
+    //: The heading above the drawing, in bold: room for about 45 characters. "Quorvel" is the
+    //: program's other name, as the window's title shows it: keep it as it is there.
     { BoardKind::StaticText, "StaticText1", { 10, 10, 486, 29 },
         BoardText {
             QT_TRANSLATE_NOOP("TfZarnov", "Electronics simulation: Simple Quorvel."), 20, true } },

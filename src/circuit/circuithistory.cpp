@@ -168,10 +168,13 @@ void CircuitHistory::updateItems()
     const auto* redoStep = static_cast<const CircuitStep*>(m_stack->command(m_stack->index()));
     m_undoItem->setEnabled(undoStep);
     m_redoItem->setEnabled(redoStep);
-    //: The Undo item with the step it takes back: "Undo Common anode".
+    //: The Undo item with the step it takes back. %1 is the step's name: a menu item ("Common
+    //: anode", "Reset red"), "Switch S" or a pot's name ("P1 (red)"). Join the two as your
+    //: language joins a command and what it acts on, so that they never read as two commands
+    //: side by side: "Undo Common anode", "Rückgängig: Gemeinsame Anode", "Deshacer “%1”".
     m_undoItem->setText(undoStep ? tr("Undo %1").arg(stepName(undoStep->name()))
                                  : QCoreApplication::translate("TfZarnov", "Undo"));
-    //: The Redo item with the step it does again: "Redo Common anode".
+    //: The Redo item with the step it does again; %1 and the joining as for Undo.
     m_redoItem->setText(redoStep ? tr("Redo %1").arg(stepName(redoStep->name()))
                                  : QCoreApplication::translate("TfZarnov", "Redo"));
 }

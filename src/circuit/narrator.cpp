@@ -130,10 +130,13 @@ void Narrator::presetRun(const QString& caption, const std::array<int, 3>& befor
             //: A pot a preset moved: %1 its number (1 to 3), %2 its new position (0 to 10000).
             moves.append(tr("P%1 to %2").arg(i + 1).arg(m_state.pots[i]));
     }
-    //: Joins the pots a preset moved ("P1 to 10000, P2 to 0"): a comma and a space.
+    //: Joins the pots a preset moved ("P1 to 10000, P2 to 0"): a comma and a space, or your
+    //: language's own separator of a list.
     const QString joiner = tr(", ");
     //: Said after a preset's name when it left every pot where it was.
     const QString moved = moves.isEmpty() ? tr("no pot moved") : moves.join(joiner);
+    //: A preset's news: %1 is its menu item ("Reset blue"), %2 the pots it moved ("P3 to
+    //: 10000") or "no pot moved". Said as one sentence: "Reset blue: P3 to 10000".
     m_commandReport
         = tr("%1: %2", "a preset's menu item, then the pots it moved").arg(caption, moved);
 }
@@ -166,7 +169,8 @@ void Narrator::brightnessChosen(bool disabled)
 
 void Narrator::stepRestored(const QString& name, bool redone)
 {
-    //: Said after Undo or Redo: %1 is the step's name, as its menu item or "P1 (red)".
+    //: Said after Undo or Redo: %1 is the step's name, as its menu item or "P1 (red)"; the
+    //: circuit follows after a comma ("Undone: Common anode, Switch S, closed, …").
     m_commandReport = redone ? tr("Redone: %1").arg(name) : tr("Undone: %1").arg(name);
     m_reportWithCircuit = true;
     m_reportNamesSwitch = name == switchName();
@@ -203,7 +207,7 @@ void Narrator::sayMenu(const QMenu* menu)
 {
     // A menu left before its name was said is old news: the new one's name takes its place.
     dropMenuName();
-    //: Said on moving to another menu of the bar: %1 is the menu's title.
+    //: Said on moving to another menu of the bar: %1 is the menu's title ("Options menu").
     const QString name = tr("%1 menu").arg(menu->title());
     announceAfterPending(name);
     m_queuedMenuName = name;
@@ -260,7 +264,8 @@ void Narrator::describeCircuit()
             control->setAccessibleDescription(text);
     };
     describe(m_controls.led, m_shown.led);
-    //: The switch's state, then the LED's, as a screen reader reads them on the switch.
+    //: Two parts of what a screen reader says, in this order: the switch's state and the LED's
+    //: ("closed, red 255, green 0, blue 0: red"), or a command's news and the circuit after it.
     describe(m_controls.switchArea, tr("%1, %2").arg(switchStateText(m_shown.closed), m_shown.led));
     const QString all = circuitWords(switchName(), m_shown.closed, m_shown.led);
     for (QSlider* pot : m_controls.pots)
@@ -269,7 +274,7 @@ void Narrator::describeCircuit()
 
 QString Narrator::potNameAndPosition(std::size_t pot, int position) const
 {
-    //: A pot's name ("P1 (red)") and its position, 0 to 10000.
+    //: A pot's name ("P1 (red)") and its position, 0 to 10000: "P1 (red), position 0".
     return tr("%1, position %2").arg(m_controls.pots[pot]->accessibleName()).arg(position);
 }
 

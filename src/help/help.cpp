@@ -30,11 +30,25 @@ namespace {
 // The help text's lines fit the box at the design size. The box's frame and scroll bar keep
 // their size at every zoom, so the room for the text changes faster than the box: the font
 // follows that room, and never rounds up, lest the lines wrap.
-QFont memoFont(int fixedWidth, const DesignScale& scale)
+QFont memoFont(int fixedWidth, const DesignScale& scale, Qt::LayoutDirection direction)
 {
     QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
         ? QFont(QStringLiteral("Consolas"))
         : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // A typewriter's face is made for Latin letters: the joined letters of a right-to-left
+    // script squeezed into its cells read badly. Those texts take a face made for their script
+    // where one is installed, else the desktop's own, which draws it in proportion.
+    if (direction == Qt::RightToLeft) {
+        static const char* const arabicFaces[] = { "Noto Naskh Arabic UI", "Noto Sans Arabic UI",
+            "Noto Naskh Arabic", "Noto Sans Arabic", "KacstOne" };
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        for (const char* face : arabicFaces) {
+            if (QFontDatabase::hasFamily(QLatin1String(face))) {
+                font = QFont(QLatin1String(face));
+                break;
+            }
+        }
+    }
     const int atDesignSize = qRound(17 * scale.density());
     const qreal roomAtDesignSize = qRound(980 * scale.density()) - fixedWidth;
     const qreal room = scale.dp(980) - fixedWidth;
@@ -169,6 +183,8 @@ void TfHelp::retranslate()
     option.setTextDirection(layoutDirection());
     option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     Memo1->document()->setDefaultTextOption(option);
+    // The face follows the direction, which follows the language's script.
+    layOutControls();
 }
 
 void TfHelp::placeCloseButton()
@@ -225,7 +241,7 @@ void TfHelp::layOutControls()
     const int fixedWidth = 2 * Memo1->frameWidth()
         + Memo1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo1)
         + 2 * qRound(Memo1->document()->documentMargin());
-    Memo1->setFont(memoFont(fixedWidth, m_scale));
+    Memo1->setFont(memoFont(fixedWidth, m_scale, layoutDirection()));
 }
 
 void TfHelp::btCloseClick() { close(); }
