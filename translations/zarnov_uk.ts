@@ -524,8 +524,8 @@
     <name>Page</name>
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
-        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and keys (&quot;NVDA+Space&quot;) as they are.</extracomment>
-        <translation>Якщо екранний читач залишає клавіші собі (режим огляду), перемкніть його в режим фокуса, щоб вони дійшли до Zarnov: NVDA+Space у NVDA, Insert+Z у JAWS, Orca+A в Orca. ChromeVox і VoiceOver передають їх далі.</translation>
+        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their keys (NVDA, Insert, Z, A); write Space as your keyboards print it, as the menus and the help do.</extracomment>
+        <translation>Якщо екранний читач залишає клавіші собі (режим огляду), перемкніть його в режим фокуса, щоб вони дійшли до Zarnov: NVDA+пробіл у NVDA, Insert+Z у JAWS, Orca+A в Orca. ChromeVox і VoiceOver передають їх далі.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
