@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>生徒は3つのスライダーを動かし、描かれたスイッチをクリックして回路に電源を入れ、LEDが混ざった色になるのを観察します。赤・緑・青のレベルは10進数または16進数で表示され、よく知られた色には名前も表示されます。</translation>
+        <translation>生徒は3つのスライダーを動かし、回路図のスイッチをクリックして回路に電源を入れ、LEDが混ざった色になるのを観察します。赤・緑・青のレベルは10進数または16進数で表示され、よく知られた色には名前も表示されます。</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -275,7 +275,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a picture</source>
         <extracomment>An error box&apos;s text: %1 is the file&apos;s name, %2 the limit with its unit (&quot;16 MiB&quot;).</extracomment>
-        <translation>ファイル「%1」の大きさが、画像の上限の%2を超えています</translation>
+        <translation>ファイル「%1」のサイズが、画像の上限の%2を超えています</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -315,7 +315,7 @@
     <message>
         <source>File &quot;%1&quot; is larger than the limit of %2 for a text file</source>
         <extracomment>An error box&apos;s text for a help file: %1 is its name, %2 the limit with its unit.</extracomment>
-        <translation>ファイル「%1」の大きさが、テキストファイルの上限の%2を超えています</translation>
+        <translation>ファイル「%1」のサイズが、テキストファイルの上限の%2を超えています</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has more than the limit of %2 lines for a text file</source>
@@ -863,12 +863,12 @@
     <message>
         <source>zarnov: cannot connect to the display &quot;%1&quot;</source>
         <extracomment>A line on the terminal when the display cannot be reached: %1 is the display&apos;s name (&quot;:0&quot;). Keep &quot;zarnov&quot; as it is: it is the command&apos;s name.</extracomment>
-        <translation>zarnov：ディスプレイ「%1」に接続できません</translation>
+        <translation>zarnov: ディスプレイ「%1」に接続できません</translation>
     </message>
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov：ディスプレイに接続できません：Qtプラットフォーム「%1」を起動できません</translation>
+        <translation>zarnov: ディスプレイに接続できません: Qtプラットフォーム「%1」を起動できません</translation>
     </message>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
