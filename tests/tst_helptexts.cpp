@@ -640,8 +640,9 @@ void TestHelpTexts::runsReadAsWritten_data()
         << QStringLiteral("الخط العلوي هو %1+5V%2 والسفلي").arg(lri, pdi) << QStringList();
     QTest::newRow("a value and its unit")
         << QStringLiteral("مقاومة قيمتها 10 kΩ موصولة") << QStringList { QStringLiteral("10 kΩ") };
-    QTest::newRow("a value and its unit, isolated")
-        << QStringLiteral("مقاومة قيمتها %110 kΩ%2 موصولة").arg(lri, pdi) << QStringList();
+    QTest::newRow("a value and its unit, isolated") << QStringLiteral("مقاومة قيمتها ") + lri
+            + QStringLiteral("10 kΩ") + pdi
+            + QStringLiteral(" موصولة") << QStringList();
     QTest::newRow("a shortcut in brackets")
         << QStringLiteral("النافذة أكبر (Ctrl++)") << QStringList { QStringLiteral("Ctrl++") };
     QTest::newRow("a shortcut in brackets, isolated")
