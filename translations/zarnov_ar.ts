@@ -524,7 +524,7 @@
     <name>Page</name>
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
-        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their keys (NVDA, Insert, Z, A); write Space as your keyboards print it, as the menus and the help do.</extracomment>
+        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
         <translation>حيث يحتفظ قارئ الشاشة بالأزرار لنفسه (وضع التصفح)، حوّله إلى وضع التركيز لتصل الأزرار إلى Zarnov: NVDA+مسافة في NVDA، وInsert+Z في JAWS، وOrca+A في Orca. أما ChromeVox وVoiceOver فيمرّرانها.</translation>
     </message>
     <message>

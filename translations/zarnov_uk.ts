@@ -330,7 +330,7 @@
     <message>
         <source>File &quot;%1&quot; has a character of more than the limit of %2 parts (a letter with its combining marks, or joined emoji) for a text file: line %3</source>
         <extracomment>%1 is the file&apos;s name, %2 the most code points of a character, %3 a line number.</extracomment>
-        <translation>У файлі «%1» є символ, що має більше частин, ніж дозволено для текстового файлу (%2; літера з діакритичними знаками або поєднані емодзі): рядок %3</translation>
+        <translation>У файлі «%1» є символ (літера з діакритичними знаками або поєднані емодзі), що має більше частин, ніж дозволено для текстового файлу (%2): рядок %3</translation>
     </message>
     <message>
         <source>File &quot;%1&quot; has a letter with more than the limit of %2 combining marks for a text file: line %3</source>
@@ -524,8 +524,8 @@
     <name>Page</name>
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
-        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their keys (NVDA, Insert, Z, A); write Space as your keyboards print it, as the menus and the help do.</extracomment>
-        <translation>Якщо екранний читач залишає клавіші собі (режим огляду), перемкніть його в режим фокуса, щоб вони дійшли до Zarnov: NVDA+пробіл у NVDA, Insert+Z у JAWS, Orca+A в Orca. ChromeVox і VoiceOver передають їх далі.</translation>
+        <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
+        <translation>Якщо програма читання з екрана залишає клавіші собі (режим огляду), перемкніть її в режим фокуса, щоб вони дійшли до Zarnov: NVDA+Пробіл у NVDA, Insert+Z у JAWS, Orca+A в Orca. ChromeVox і VoiceOver передають їх далі.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov зупинився: стан %1. Перезавантажте сторінку, щоб запустити його знову.</translation>
+        <translation>Zarnov зупинився з кодом виходу %1. Перезавантажте сторінку, щоб запустити його знову.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>

@@ -95,8 +95,8 @@ void followLanguageInPage(const QString& code)
     if (note.isNull())
         return;
     //: The page's first words for a screen reader's user, before the circuit window: how its keys
-    //: reach the program. Keep the readers' own names and their keys (NVDA, Insert, Z, A); write
-    //: Space as your keyboards print it, as the menus and the help do.
+    //: reach the program. Keep the readers' own names and their letter keys (NVDA, Z, A); write
+    //: Space and Insert as your keyboards print them, as the menus and the help do.
     note.set("textContent",
         QCoreApplication::translate("Page",
             "Where your screen reader keeps the keys for itself (browse mode), switch it to focus "
