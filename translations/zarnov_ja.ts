@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>スクリーンリーダーがキーを自分で使うとき（ブラウズモード）は、フォーカスモードに切り替えるとキーがZarnovに届きます：NVDAではNVDA+スペース、JAWSではInsert+Z、OrcaではOrca+A。ChromeVoxとVoiceOverはそのまま渡します。</translation>
+        <translation>スクリーンリーダーがキー操作を自分で受け取るモード（ブラウズモード）のときは、フォーカスモードに切り替えると、キー操作がZarnovに届きます：NVDAではNVDA+スペース、JAWSではInsert+Z、OrcaではOrca+A。ChromeVoxとVoiceOverは、キー操作をそのままZarnovに渡します。</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -550,7 +550,7 @@
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Zarnovをダウンロードしています：%1 %</translation>
+        <translation>Zarnovをダウンロードしています：%1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnovが停止しました：状態 %1。ページを再読み込みすると、もう一度起動します。</translation>
+        <translation>Zarnovが停止しました：終了コード%1。ページを再読み込みすると、もう一度起動します。</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
@@ -868,7 +868,7 @@
     <message>
         <source>zarnov: cannot connect to the display: the Qt platform &quot;%1&quot; cannot start</source>
         <extracomment>The same when a Qt platform was asked for: %1 is its name (&quot;xcb&quot;, &quot;wayland&quot;).</extracomment>
-        <translation>zarnov: ディスプレイに接続できません: Qtプラットフォーム「%1」を起動できません</translation>
+        <translation>zarnov: ディスプレイに接続できません：Qtプラットフォーム「%1」を起動できません</translation>
     </message>
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>

@@ -513,11 +513,11 @@
     <message>
         <source>Full screen, zoom %1 %</source>
         <extracomment>Said on entering or leaving full screen: %1 is the size in percent of the start size.</extracomment>
-        <translation>全屏，缩放 %1%</translation>
+        <translation>已进入全屏，缩放 %1%</translation>
     </message>
     <message>
         <source>Full screen off, zoom %1 %</source>
-        <translation>退出全屏，缩放 %1%</translation>
+        <translation>已退出全屏，缩放 %1%</translation>
     </message>
 </context>
 <context>
@@ -525,12 +525,12 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>如果屏幕阅读器把按键留给自己（浏览模式），请将其切换到焦点模式，让按键传给 Zarnov：NVDA 中按 NVDA+空格，JAWS 中按 Insert+Z，Orca 中按 Orca+A。ChromeVox 和 VoiceOver 会直接传递按键。</translation>
+        <translation>如果屏幕阅读器自己占用了这些按键（浏览模式），请把它切换到焦点模式，把按键交给 Zarnov：在 NVDA 中按 NVDA+空格，在 JAWS 中按 Insert+Z，在 Orca 中按 Orca+A。ChromeVox 和 VoiceOver 会直接把按键传给 Zarnov。</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
         <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
-        <translation>正在加载 Zarnov…</translation>
+        <translation>正在加载 Zarnov……</translation>
     </message>
     <message>
         <source>Zarnov needs a browser with WebAssembly.</source>
@@ -545,17 +545,17 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>无法加载 Zarnov：文件 %1 未能送达（%2）。请重新加载页面再试一次。</translation>
+        <translation>无法加载 Zarnov：文件 %1 未能下载（%2）。请重新加载页面再试一次。</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>正在下载 Zarnov：%1 %</translation>
+        <translation>正在下载 Zarnov：%1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
         <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
-        <translation>正在启动 Zarnov…</translation>
+        <translation>正在启动 Zarnov……</translation>
     </message>
     <message>
         <source>Zarnov stopped: %1. Reload the page to start it again.</source>
@@ -575,7 +575,7 @@
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
         <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
-        <translation>已下载 Zarnov 的新版本，下次打开 Zarnov 时启动。</translation>
+        <translation>已下载 Zarnov 的新版本，将在下次打开 Zarnov 时启用。</translation>
     </message>
 </context>
 <context>
