@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov 已停止：状态 %1。重新加载页面即可再次启动。</translation>
+        <translation>Zarnov 已停止：退出代码 %1。重新加载页面即可再次启动。</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
