@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Gdy czytnik ekranu zatrzymuje klawisze dla siebie (tryb przeglądania), przełącz go w tryb formularza, aby trafiały do programu Zarnov: NVDA+spacja (NVDA), Insert+Z (JAWS), Orca+A (Orca). ChromeVox i VoiceOver przekazują je dalej.</translation>
+        <translation>Gdy czytnik ekranu przechwytuje klawisze (tryb przeglądania), przełącz go w tryb formularza, aby trafiały do programu Zarnov: NVDA+Spacja w NVDA, Insert+Z w JAWS, Orca+A w Orce. ChromeVox i VoiceOver przekazują je dalej.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -550,7 +550,7 @@
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Pobieranie programu Zarnov: %1 %</translation>
+        <translation>Pobieranie programu Zarnov: %1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -560,7 +560,7 @@
     <message>
         <source>Zarnov stopped: %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
-        <translation>Zarnov zatrzymał się: %1. Odśwież stronę, aby uruchomić go ponownie.</translation>
+        <translation>Zarnov przestał działać: %1. Odśwież stronę, aby uruchomić go ponownie.</translation>
     </message>
     <message>
         <source>Zarnov has ended. Reload the page to start it again.</source>
@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov zatrzymał się: stan %1. Odśwież stronę, aby uruchomić go ponownie.</translation>
+        <translation>Zarnov przestał działać: kod wyjścia %1. Odśwież stronę, aby uruchomić go ponownie.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
@@ -878,7 +878,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov potrzebuje ekranu graficznego (X11 lub Wayland), aby pokazać swoje okno.</translation>
+        <translation>zarnov potrzebuje środowiska graficznego (X11 lub Wayland), aby pokazać swoje okno.</translation>
     </message>
 </context>
 </TS>

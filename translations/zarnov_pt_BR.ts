@@ -295,7 +295,7 @@
     <message>
         <source>it declares %1 × %2 pixels, more than %3 × %3</source>
         <extracomment>%1 and %2 are the width and height a picture declares, %3 the largest allowed.</extracomment>
-        <translation>declara %1 × %2 pixels, mais que %3 × %3</translation>
+        <translation>declara ter %1 × %2 pixels, mais que %3 × %3</translation>
     </message>
     <message>
         <source>the data is truncated</source>
@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Onde o seu leitor de tela guarda as teclas para si (modo de navegação), mude-o para o modo de foco para que cheguem ao Zarnov: NVDA+Espaço no NVDA, Insert+Z no JAWS, Orca+A no Orca. ChromeVox e VoiceOver as repassam.</translation>
+        <translation>Se o seu leitor de tela retiver as teclas para si (modo de navegação), passe-o para o modo de foco para que elas cheguem ao Zarnov: NVDA+Espaço no NVDA, Insert+Z no JAWS, Orca+A no Orca. O ChromeVox e o VoiceOver já repassam as teclas.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -535,12 +535,12 @@
     <message>
         <source>Zarnov needs a browser with WebAssembly.</source>
         <extracomment>The page&apos;s line in a browser that cannot run the program at all.</extracomment>
-        <translation>O Zarnov precisa de um navegador com WebAssembly.</translation>
+        <translation>O Zarnov precisa de um navegador com suporte a WebAssembly.</translation>
     </message>
     <message>
         <source>Zarnov needs a browser with WebGL 2.</source>
         <extracomment>The page&apos;s line in a browser, or on a machine, without WebGL 2, which draws the windows.</extracomment>
-        <translation>O Zarnov precisa de um navegador com WebGL 2.</translation>
+        <translation>O Zarnov precisa de um navegador com suporte a WebGL 2.</translation>
     </message>
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
@@ -550,7 +550,7 @@
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Baixando o Zarnov: %1 %</translation>
+        <translation>Baixando o Zarnov: %1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>O Zarnov parou: status %1. Recarregue a página para iniciá-lo de novo.</translation>
+        <translation>O Zarnov parou: código de saída %1. Recarregue a página para iniciá-lo de novo.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
