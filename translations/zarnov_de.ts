@@ -525,12 +525,12 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Wo Ihr Screenreader die Tasten für sich behält (Lesemodus), schalten Sie ihn in den Fokusmodus, damit sie Zarnov erreichen: NVDA+Leertaste in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox und VoiceOver geben sie weiter.</translation>
+        <translation>Falls Ihr Screenreader die Tasten für sich behält (Lesemodus), schalten Sie ihn in den Fokusmodus, damit sie bei Zarnov ankommen: NVDA+Leertaste in NVDA, Einfg+Z in JAWS, Orca+A in Orca. ChromeVox und VoiceOver geben sie weiter.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
         <extracomment>The page&apos;s line while the program is fetched, before any of it has arrived.</extracomment>
-        <translation>Zarnov wird geladen…</translation>
+        <translation>Zarnov wird geladen …</translation>
     </message>
     <message>
         <source>Zarnov needs a browser with WebAssembly.</source>
@@ -555,12 +555,12 @@
     <message>
         <source>Starting Zarnov…</source>
         <extracomment>The page&apos;s line once the program has arrived, while the browser prepares and starts it.</extracomment>
-        <translation>Zarnov wird gestartet…</translation>
+        <translation>Zarnov wird gestartet …</translation>
     </message>
     <message>
         <source>Zarnov stopped: %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
-        <translation>Zarnov wurde angehalten: %1. Laden Sie die Seite neu, um es wieder zu starten.</translation>
+        <translation>Zarnov wurde wegen eines Fehlers beendet: %1. Laden Sie die Seite neu, um es wieder zu starten.</translation>
     </message>
     <message>
         <source>Zarnov has ended. Reload the page to start it again.</source>
@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov wurde angehalten: Status %1. Laden Sie die Seite neu, um es wieder zu starten.</translation>
+        <translation>Zarnov wurde mit Status %1 beendet. Laden Sie die Seite neu, um es wieder zu starten.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>

@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Donde su lector de pantalla se quede las teclas (modo exploración), cámbielo al modo foco para que lleguen a Zarnov: NVDA+barra espaciadora en NVDA, Insert+Z en JAWS, Orca+A en Orca. ChromeVox y VoiceOver las dejan pasar.</translation>
+        <translation>Si tu lector de pantalla se queda con las teclas (modo exploración), cámbialo al modo foco para que lleguen a Zarnov: NVDA+Barra espaciadora en NVDA, Insert+Z en JAWS, Orca+A en Orca. ChromeVox y VoiceOver las dejan pasar.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -545,7 +545,7 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>No se pudo cargar Zarnov: el archivo %1 no llegó (%2). Vuelva a cargar la página para intentarlo de nuevo.</translation>
+        <translation>No se ha podido cargar Zarnov: el archivo %1 no ha llegado (%2). Vuelve a cargar la página para intentarlo de nuevo.</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
@@ -560,22 +560,22 @@
     <message>
         <source>Zarnov stopped: %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
-        <translation>Zarnov se detuvo: %1. Vuelva a cargar la página para iniciarlo de nuevo.</translation>
+        <translation>Zarnov se ha detenido: %1. Vuelve a cargar la página para iniciarlo de nuevo.</translation>
     </message>
     <message>
         <source>Zarnov has ended. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
-        <translation>Zarnov ha terminado. Vuelva a cargar la página para iniciarlo de nuevo.</translation>
+        <translation>Zarnov se ha cerrado. Vuelve a cargar la página para iniciarlo de nuevo.</translation>
     </message>
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov se detuvo: estado %1. Vuelva a cargar la página para iniciarlo de nuevo.</translation>
+        <translation>Zarnov se ha detenido: estado %1. Vuelve a cargar la página para iniciarlo de nuevo.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
         <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
-        <translation>Se ha descargado una nueva versión de Zarnov. Se iniciará la próxima vez que abra Zarnov.</translation>
+        <translation>Se ha descargado una nueva versión de Zarnov. Se iniciará la próxima vez que abras Zarnov.</translation>
     </message>
 </context>
 <context>

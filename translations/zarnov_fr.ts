@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Là où votre lecteur d’écran garde les touches pour lui (mode navigation), passez-le en mode formulaire pour les donner à Zarnov&#x202f;: NVDA+Espace dans NVDA, Insert+Z dans JAWS, Orca+A dans Orca. ChromeVox et VoiceOver les transmettent.</translation>
+        <translation>Si votre lecteur d’écran garde les touches pour lui (mode navigation), passez-le en mode formulaire pour qu’elles parviennent à Zarnov&#x202f;: NVDA+Espace dans NVDA, Inser+Z dans JAWS, Orca+A dans Orca. ChromeVox et VoiceOver les transmettent d’eux-mêmes.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -545,12 +545,12 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>Zarnov n’a pas pu être chargé : le fichier %1 n’est pas arrivé (%2). Rechargez la page pour réessayer.</translation>
+        <translation>Zarnov n’a pas pu être chargé&#x202f;: le fichier %1 n’est pas arrivé (%2). Rechargez la page pour réessayer.</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Téléchargement de Zarnov : %1 %</translation>
+        <translation>Téléchargement de Zarnov&#x202f;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -560,17 +560,17 @@
     <message>
         <source>Zarnov stopped: %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program stopped on an error of its own: %1 is the error as the browser gives it, in English.</extracomment>
-        <translation>Zarnov s’est arrêté : %1. Rechargez la page pour le relancer.</translation>
+        <translation>Zarnov s’est arrêté&#x202f;: %1. Rechargez la page pour le relancer.</translation>
     </message>
     <message>
         <source>Zarnov has ended. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
-        <translation>Zarnov est terminé. Rechargez la page pour le relancer.</translation>
+        <translation>Zarnov a été fermé. Rechargez la page pour le relancer.</translation>
     </message>
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov s’est arrêté : état %1. Rechargez la page pour le relancer.</translation>
+        <translation>Zarnov s’est arrêté&#x202f;: état %1. Rechargez la page pour le relancer.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>

@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Dove lo screen reader tiene i tasti per sé (modalità navigazione), passarlo alla modalità focus per darli a Zarnov: NVDA+barra spaziatrice in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox e VoiceOver li lasciano passare.</translation>
+        <translation>Se il lettore di schermo tiene per sé i tasti (modalità navigazione), passa alla modalità focus per darli a Zarnov: NVDA+barra spaziatrice in NVDA, Ins+Z in JAWS, Orca+A in Orca. ChromeVox e VoiceOver li lasciano passare.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -550,7 +550,7 @@
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Download di Zarnov: %1 %</translation>
+        <translation>Download di Zarnov: %1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>

@@ -6,7 +6,7 @@
     <message>
         <source>Learn how transistors mix the colour of an RGB LED</source>
         <extracomment>The one line a software centre shows under the program&apos;s name: at most about 60 characters, no full stop at the end.</extracomment>
-        <translation>Transistörlerin bir RGB LED’in rengini nasıl karıştırdığını öğrenin</translation>
+        <translation>Bir RGB LED’in rengini transistörlerle karıştırmayı öğrenin</translation>
     </message>
     <message>
         <source>Zarnov shows the schematic of a colour-mixing circuit: three transistor stages, each set by a potentiometer, drive the red, green and blue parts of one RGB LED.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>Students move the three sliders, click the drawn switch to power the circuit and watch the LED take the mixed colour, with the red, green and blue levels shown in decimal or hexadecimal and the names of well-known colours.</source>
         <extracomment>The second paragraph of the software centre&apos;s description.</extracomment>
-        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için çizili anahtara tıklar ve LED’in karışım rengini almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
+        <translation>Öğrenciler üç kaydırıcıyı hareket ettirir, devreye güç vermek için şemadaki anahtara tıklar ve LED’in karışım rengini almasını izler; kırmızı, yeşil ve mavi seviyeleri onluk ya da on altılık olarak, bilinen renkler de adlarıyla gösterilir.</translation>
     </message>
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Ekran okuyucunuz tuşları kendisine ayırıyorsa (tarama kipi), tuşların Zarnov&apos;a ulaşması için onu odak kipine geçirin: NVDA&apos;da NVDA+Boşluk, JAWS&apos;ta Insert+Z, Orca&apos;da Orca+A. ChromeVox ve VoiceOver tuşları iletir.</translation>
+        <translation>Ekran okuyucunuz tuşları kendisine ayırıyorsa (tarama kipi), tuşların Zarnov’a ulaşması için onu odak kipine geçirin: NVDA’da NVDA+Boşluk, JAWS’ta Insert+Z, Orca’da Orca+A. ChromeVox ve VoiceOver tuşları iletir.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -545,7 +545,7 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>Zarnov yüklenemedi: %1 dosyası gelmedi (%2). Yeniden denemek için sayfayı yenileyin.</translation>
+        <translation>Zarnov yüklenemedi: %1 dosyası alınamadı (%2). Yeniden denemek için sayfayı yenileyin.</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
@@ -570,12 +570,12 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov durdu: durum %1. Yeniden başlatmak için sayfayı yenileyin.</translation>
+        <translation>Zarnov durdu: çıkış kodu %1. Yeniden başlatmak için sayfayı yenileyin.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
         <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
-        <translation>Zarnov&apos;un yeni bir sürümü indirildi. Zarnov&apos;u bir sonraki açışınızda başlayacak.</translation>
+        <translation>Zarnov’un yeni bir sürümü indirildi. Yeni sürüm, Zarnov’u bir sonraki açışınızda devreye girecek.</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
         <extracomment>A line on the terminal when zarnov is started where there is no display at all.</extracomment>
-        <translation>zarnov penceresini göstermek için grafik bir ekrana (X11 ya da Wayland) ihtiyaç duyar.</translation>
+        <translation>zarnov, penceresini göstermek için grafik bir ekran (X11 ya da Wayland) gerektirir.</translation>
     </message>
 </context>
 </TS>
