@@ -21,7 +21,7 @@
     <message>
         <source>The circuit comes in two forms: a common cathode LED with NPN transistors and a common anode LED with PNP transistors. A help window explains how it works. Nothing is saved and nothing is sent anywhere.</source>
         <extracomment>The third paragraph of the software centre&apos;s description.</extracomment>
-        <translation>للدائرة شكلان: LED بمهبط مشترك مع ترانزستورات NPN، و LED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
+        <translation>للدائرة شكلان: LED بمهبط مشترك مع ترانزستورات NPN، وLED بمصعد مشترك مع ترانزستورات PNP. وتشرح نافذة مساعدة طريقة عملها. لا يُحفظ شيء ولا يُرسل شيء إلى أي مكان.</translation>
     </message>
 </context>
 <context>
@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>حيث يحتفظ قارئ الشاشة بالأزرار لنفسه (وضع التصفح)، حوّله إلى وضع التركيز لتصل الأزرار إلى Zarnov: NVDA+مسافة في NVDA، وInsert+Z في JAWS، وOrca+A في Orca. أما ChromeVox وVoiceOver فيمرّرانها.</translation>
+        <translation>إذا كان قارئ الشاشة يحتفظ بالأزرار لنفسه (وضع التصفح)، فحوّله إلى وضع التركيز لتصل الأزرار إلى Zarnov: NVDA+مسافة في NVDA، وInsert+Z في JAWS، وOrca+A في Orca. أما ChromeVox وVoiceOver فيمرّرانها.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -545,12 +545,12 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>تعذّر تحميل Zarnov: لم يصل الملف %1 ‏(%2). أعد تحميل الصفحة لتحاول مرة أخرى.</translation>
+        <translation>تعذّر تحميل Zarnov: لم يصل الملف %1 ‏(⁦%2⁩). أعد تحميل الصفحة لتحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>جارٍ تنزيل Zarnov: ‏%1 %</translation>
+        <translation>جارٍ تنزيل Zarnov: ‏%1٪</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -575,7 +575,7 @@
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
         <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
-        <translation>نُزّل إصدار جديد من Zarnov، وسيبدأ في المرة القادمة التي تفتح فيها Zarnov.</translation>
+        <translation>نُزّل إصدار جديد من Zarnov، وسيعمل ابتداءً من المرة القادمة التي تفتح فيها Zarnov.</translation>
     </message>
 </context>
 <context>
@@ -863,7 +863,7 @@
     <message>
         <source>Usage: zarnov (no options; it reads power_supply.jpg, power_supply2.jpg and help.txt from the current folder)</source>
         <extracomment>The answer to &quot;zarnov --help&quot; on the terminal, one line; the file names and &quot;zarnov&quot; stay as they are.</extracomment>
-        <translation>الاستخدام: zarnov (بلا خيارات؛ يقرأ power_supply.jpg و power_supply2.jpg و help.txt من المجلد الحالي)</translation>
+        <translation>الاستخدام: zarnov (بلا خيارات؛ يقرأ power_supply.jpg وpower_supply2.jpg وhelp.txt من المجلد الحالي)</translation>
     </message>
     <message>
         <source>zarnov needs a graphical display (X11 or Wayland) to show its window.</source>
