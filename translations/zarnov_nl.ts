@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>Waar je schermlezer de toetsen voor zichzelf houdt (bladermodus), zet je hem in de focusmodus om ze aan Zarnov te geven: NVDA+spatiebalk in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox en VoiceOver geven ze door.</translation>
+        <translation>Houdt je schermlezer de toetsen voor zichzelf (bladermodus), zet hem dan in de focusmodus, zodat ze bij Zarnov aankomen: NVDA+spatiebalk in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox en VoiceOver geven ze vanzelf door.</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
@@ -545,12 +545,12 @@
     <message>
         <source>Zarnov could not be loaded: the file %1 did not arrive (%2). Reload the page to try again.</source>
         <extracomment>The page&apos;s line when one of the program&apos;s own files is not there or did not arrive: %1 is the file&apos;s name (&quot;zarnov.wasm&quot;), %2 what the server or the browser said (&quot;404 Not Found&quot;).</extracomment>
-        <translation>Zarnov kon niet worden geladen: het bestand %1 is niet aangekomen (%2). Laad de pagina opnieuw om het nog eens te proberen.</translation>
+        <translation>Zarnov kon niet worden geladen: het bestand %1 is niet binnengekomen (%2). Laad de pagina opnieuw om het nog eens te proberen.</translation>
     </message>
     <message>
         <source>Downloading Zarnov: %1 %</source>
         <extracomment>The page&apos;s line while the program downloads: %1 is how much has arrived, in per cent.</extracomment>
-        <translation>Zarnov wordt gedownload: %1 %</translation>
+        <translation>Zarnov wordt gedownload: %1%</translation>
     </message>
     <message>
         <source>Starting Zarnov…</source>
@@ -570,12 +570,12 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov is gestopt: status %1. Laad de pagina opnieuw om het weer te starten.</translation>
+        <translation>Zarnov is gestopt met foutcode %1. Laad de pagina opnieuw om het weer te starten.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
         <extracomment>A note at the bottom of the page once a new version of the program has been downloaded while this one runs.</extracomment>
-        <translation>Er is een nieuwe versie van Zarnov gedownload. Die start de volgende keer dat u Zarnov opent.</translation>
+        <translation>Er is een nieuwe versie van Zarnov gedownload. Die start de volgende keer dat je Zarnov opent.</translation>
     </message>
 </context>
 <context>
