@@ -525,7 +525,7 @@
     <message>
         <source>Where your screen reader keeps the keys for itself (browse mode), switch it to focus mode to give them to Zarnov: NVDA+Space in NVDA, Insert+Z in JAWS, Orca+A in Orca. ChromeVox and VoiceOver pass them on.</source>
         <extracomment>The page&apos;s first words for a screen reader&apos;s user, before the circuit window: how its keys reach the program. Keep the readers&apos; own names and their letter keys (NVDA, Z, A); write Space and Insert as your keyboards print them, as the menus and the help do.</extracomment>
-        <translation>如果屏幕阅读器自己占用了这些按键（浏览模式），请把它切换到焦点模式，把按键交给 Zarnov：在 NVDA 中按 NVDA+空格，在 JAWS 中按 Insert+Z，在 Orca 中按 Orca+A。ChromeVox 和 VoiceOver 会直接把按键传给 Zarnov。</translation>
+        <translation>如果屏幕阅读器自己占用了按键（浏览模式），请把它切换到焦点模式，让按键传给 Zarnov：在 NVDA 中按 NVDA+空格，在 JAWS 中按 Insert+Z，在 Orca 中按 Orca+A。ChromeVox 和 VoiceOver 会直接把按键传给 Zarnov。</translation>
     </message>
     <message>
         <source>Loading Zarnov…</source>
