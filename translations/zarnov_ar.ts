@@ -565,12 +565,12 @@
     <message>
         <source>Zarnov has ended. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line once the program has ended by its Exit or its window closed.</extracomment>
-        <translation>انتهى Zarnov. أعد تحميل الصفحة لتشغيله من جديد.</translation>
+        <translation>أُغلق Zarnov. أعد تحميل الصفحة لتشغيله من جديد.</translation>
     </message>
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>توقف Zarnov: الحالة %1. أعد تحميل الصفحة لتشغيله من جديد.</translation>
+        <translation>توقف Zarnov: رمز الخروج %1. أعد تحميل الصفحة لتشغيله من جديد.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
