@@ -570,7 +570,7 @@
     <message>
         <source>Zarnov stopped: status %1. Reload the page to start it again.</source>
         <extracomment>The page&apos;s line when the program ended on an error: %1 is its exit status, a number.</extracomment>
-        <translation>Zarnov se ha detenido: estado %1. Vuelve a cargar la página para iniciarlo de nuevo.</translation>
+        <translation>Zarnov se ha detenido: código de salida %1. Vuelve a cargar la página para iniciarlo de nuevo.</translation>
     </message>
     <message>
         <source>A new version of Zarnov has been downloaded. It starts the next time you open Zarnov.</source>
