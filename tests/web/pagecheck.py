@@ -392,8 +392,8 @@ class PageCheck:
                     if script:
                         page.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})
                     page.navigate(server.url)
-                    state = page.wait_for("window.zarnov.state != 'loading' && "
-                                          "[window.zarnov.state, window.zarnov.text]", 60)
+                    state = page.wait_for("window.zarnov && window.zarnov.state != 'loading' "
+                                          "&& [window.zarnov.state, window.zarnov.text]", 60)
                     pattern = re.escape(self.translation("de", source))
                     pattern = pattern.replace("%1", "zarnov\\.wasm").replace("%2", ".+")
                     expect(state and state[0] == "stopped" and re.fullmatch(pattern, state[1]),
@@ -413,7 +413,9 @@ class PageCheck:
             seen = []
             deadline = time.monotonic() + 60
             while time.monotonic() < deadline:
-                state, text = page.evaluate("[window.zarnov.state, window.zarnov.text]")
+                # Asked before the page's script has run, the answer is that it is loading.
+                state, text = page.evaluate("window.zarnov ? [window.zarnov.state, "
+                                            "window.zarnov.text] : ['loading', '']")
                 found = re.fullmatch(pattern, text)
                 if found and (not seen or seen[-1] != int(found.group(1))):
                     seen.append(int(found.group(1)))
