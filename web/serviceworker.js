@@ -127,14 +127,20 @@ self.addEventListener("message", (event) => {
 // then the page is loaded again, from the new version alone.
 const handOver = async () => {
   const next = self.registration.waiting;
-  if (!next || (await self.clients.matchAll({ type: "window" })).length > 1)
+  if (!next)
     return null;
+  // A tab closed just before may still be counted for a moment, on a slow machine more than one.
+  for (let tries = 0; (await self.clients.matchAll({ type: "window" })).length > 1; ++tries) {
+    if (tries === 30)
+      return null;
+    await new Promise((done) => setTimeout(done, 100));
+  }
   const activated = new Promise((done) => {
     next.addEventListener("statechange", () => {
       if (next.state === "activated")
         done(true);
     });
-    setTimeout(() => done(false), 5000);
+    setTimeout(() => done(false), 10000);
   });
   next.postMessage("take over");
   if (!(await activated))
