@@ -475,6 +475,25 @@ def inside(build_dir, work):
     return 0
 
 
+def start_session(work, display, command):
+    """A D-Bus session of its own on `display` running `command` (a Python script and its
+    arguments), with a home and runtime folder of its own in `work` and Orca in English, whatever
+    the caller's language. A process group of its own: D-Bus, the AT-SPI services, Orca's wrapper
+    and what the script starts all go with it."""
+    home = os.path.join(work, "home")
+    runtime = os.path.join(work, "run")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "LANGUAGE",
+                                  "LC_"))}
+    env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
+    return subprocess.Popen(["dbus-run-session", "--", sys.executable] + command,
+                            env=env, stdout=subprocess.PIPE, text=True,
+                            stderr=open(os.path.join(work, "session.err"), "w"),
+                            start_new_session=True)
+
+
 def start_xvfb(work):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -518,24 +537,9 @@ def main(argv):
     code = 1
     try:
         xvfb, display = start_xvfb(work)
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        # Orca and the program in English, whatever the caller's language.
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "LANGUAGE",
-                                      "LC_"))}
-        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
         say("Orca and the program on display %s" % display)
-        # A process group of its own: D-Bus, the AT-SPI services, Orca's wrapper and the program
-        # all go with it.
-        session = subprocess.Popen(["dbus-run-session", "--", sys.executable,
-                                    os.path.abspath(__file__), "--inside",
-                                    os.path.abspath(build_dir), work],
-                                   env=env, stdout=subprocess.PIPE, text=True,
-                                   stderr=open(os.path.join(work, "session.err"), "w"),
-                                   start_new_session=True)
+        session = start_session(work, display, [os.path.abspath(__file__), "--inside",
+                                                os.path.abspath(build_dir), work])
         # The steps bound their own waits; this only stops a check that hangs all the same.
         watchdog = threading.Timer(600, session.kill)
         watchdog.start()

@@ -240,21 +240,10 @@ def main(argv):
     code = 1
     try:
         xvfb, display = desktop.start_xvfb(work)
-        home = os.path.join(work, "home")
-        runtime = os.path.join(work, "run")
-        os.makedirs(home)
-        os.makedirs(runtime, mode=0o700)
-        # Orca in English, whatever the caller's language; the page's language is Chromium's.
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "LANGUAGE",
-                                      "LC_"))}
-        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
         say("Orca and Chromium on display %s" % display)
-        session = subprocess.Popen(["dbus-run-session", "--", sys.executable,
-                                    os.path.abspath(__file__), "--inside", page_folder, work],
-                                   env=env, stdout=subprocess.PIPE, text=True,
-                                   stderr=open(os.path.join(work, "session.err"), "w"),
-                                   start_new_session=True)
+        # The page's language is Chromium's.
+        session = desktop.start_session(work, display, [os.path.abspath(__file__), "--inside",
+                                                        page_folder, work])
         watchdog = threading.Timer(600, session.kill)
         watchdog.start()
         try:
